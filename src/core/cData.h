@@ -1,0 +1,6 @@
+#pragma once
+// Product profile, game catalogue and data folders.
+class cData {
+public:
+    cData() = default;
+};

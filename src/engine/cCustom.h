@@ -1,0 +1,6 @@
+#pragma once
+// The current game definition.
+class cCustom {
+public:
+    cCustom() = default;
+};

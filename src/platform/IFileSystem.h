@@ -1,0 +1,6 @@
+#pragma once
+// The file-system service.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+};

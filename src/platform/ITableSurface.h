@@ -1,0 +1,58 @@
+#pragma once
+// The drawn table as the rules engine sees it: sprites placed in twips.
+// The main window's table view implements it; tests use a recording double.
+// The model decides where sprites go and how many animation points a move
+// has; the surface decides how long one animation point lasts.
+#include <QPoint>
+
+enum class SpriteKind {
+    Card,   // one per PicID (PicCD)
+    Home,   // empty-place marker of a tableau pile (PicHome)
+    Right,  // empty-place marker of a foundation pile (PicRight)
+    Res,    // empty-place marker of a reserve pile (PicRes)
+    Stock,  // the stock place (PicStock)
+    Waste   // the waste place (PicWaste)
+};
+
+struct SpriteId {
+    SpriteKind kind = SpriteKind::Card;
+    int index = 0;
+    friend bool operator==(const SpriteId&, const SpriteId&) = default;
+};
+
+enum class PictureKind {
+    Face,    // id 1..52
+    Back,    // id = deck index
+    Marker   // id 0..16
+};
+
+struct PictureRef {
+    PictureKind kind = PictureKind::Marker;
+    int id = 0;
+    friend bool operator==(const PictureRef&, const PictureRef&) = default;
+};
+
+class ITableSurface {
+public:
+    virtual ~ITableSurface() = default;
+
+    virtual void CreateSprite(SpriteId id) = 0;
+    virtual void DestroySprite(SpriteId id) = 0;
+    virtual void MoveSprite(SpriteId id, int xTwips, int yTwips) = 0;
+    virtual QPoint SpritePos(SpriteId id) const = 0;
+    virtual void BringToFront(SpriteId id) = 0;
+    virtual void SetVisible(SpriteId id, bool visible) = 0;
+    virtual void SetPicture(SpriteId id, PictureRef picture) = 0;
+    virtual void SetSize(SpriteId id, int widthTwips, int heightTwips) = 0;
+
+    // A carried sprite follows its carrier at the given offset until released.
+    virtual void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) = 0;
+    virtual void Release(SpriteId carried) = 0;
+
+    // Called after each intermediate point of an animated move: the surface
+    // shows it and lets about one frame pass.
+    virtual void AnimationStep() = 0;
+
+    // Lets pending window events run (timer ticks, input, painting).
+    virtual void ProcessEvents() = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The score store: per-player score files, rankings, totals and the report.
+class cScore {
+public:
+    cScore() = default;
+};
