@@ -1,13 +1,14 @@
 #pragma once
 // The windowed part of the start-up: the splash, then the main window with
 // its load. Lives as long as the program runs.
+#include "core/ui/frmSplash.h"
+#include "mainwindow/ui/frmMain.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QtServices;
-class frmMain;
-class frmSplash;
 
 class StartUp : public QObject {
     Q_OBJECT
