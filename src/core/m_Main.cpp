@@ -99,10 +99,10 @@ QStringList RunSteps(const QList<StartupStep>& steps)
         try {
             step.run();
         } catch (const std::exception& e) {
-            qWarning("Start-up step \"%s\" skipped: %s", qPrintable(step.name), e.what());
+            qWarning("Step \"%s\" skipped: %s", qPrintable(step.name), e.what());
             failed.append(step.name);
         } catch (...) {
-            qWarning("Start-up step \"%s\" skipped", qPrintable(step.name));
+            qWarning("Step \"%s\" skipped", qPrintable(step.name));
             failed.append(step.name);
         }
     }

@@ -32,6 +32,7 @@ frmSplash::frmSplash(QWidget* parent)
     lblVersion->setGeometry(14, bandTop, kWidth - 28, kHeight - bandTop);
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    tmrSplash.setObjectName(QStringLiteral("tmrSplash"));
     tmrSplash.setSingleShot(true);
     tmrSplash.setInterval(kShowMs);
     connect(&tmrSplash, &QTimer::timeout, this, &frmSplash::finish);

@@ -36,6 +36,6 @@ private:
 
     QImage m_artwork;
     QLabel* lblVersion = nullptr;
-    QTimer tmrSplash;
+    QTimer tmrSplash{this};
     bool m_finished = false;
 };
