@@ -16,6 +16,17 @@ QImage blankImage(QSize size)
     return image;
 }
 
+qreal cornerRadius(QSize size) { return size.width() * 0.08; }
+
+// The white card with its thin grey edge.
+void paintBlankCard(QPainter& p, const QRectF& card)
+{
+    const qreal radius = cornerRadius(card.size().toSize());
+    p.setPen(QPen(QColor(80, 80, 80), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, radius, radius);
+}
+
 QRectF squareIn(const QRectF& box)
 {
     const qreal side = std::min(box.width(), box.height());
@@ -129,10 +140,7 @@ QImage DrawnFace(int rank, int suit, QSize size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = size.width() * 0.08;
-    p.setPen(QPen(QColor(80, 80, 80), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, radius, radius);
+    paintBlankCard(p, card);
 
     const QColor color = SuitColor(suit);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -165,10 +173,8 @@ QImage DrawnBack(int deck, QSize size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = size.width() * 0.08;
-    p.setPen(QPen(QColor(80, 80, 80), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, radius, radius);
+    const qreal radius = cornerRadius(size);
+    paintBlankCard(p, card);
 
     const QColor color = backColor(deck);
     const QRectF inner = card.adjusted(4, 4, -4, -4);
