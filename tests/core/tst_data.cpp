@@ -3,7 +3,9 @@
 #include "core/cData.h"
 #include "engine/cCustom.h"
 #include "library/RulesWindow.h"
+#include "mainwindow/cSound.h"
 #include "platform/IHelpViewer.h"
+#include "platform/ISoundPlayer.h"
 #include "platform/cPictures.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
@@ -25,6 +27,12 @@ public:
     void CloseAll() override {}
 };
 
+class RecordingPlayer : public ISoundPlayer {
+public:
+    QStringList played;
+    void PlayWave(const QString& path) override { played << path; }
+};
+
 void writeGam(const QString& name)
 {
     QFile f(app::Data().GamesFolder() + "/" + name);
@@ -39,6 +47,17 @@ class TestData : public QObject {
     FakePrompts prompts;
     MemorySettings memory;
     RecordingHelp help;
+    RecordingPlayer player;
+
+    // Assigns an existing wave file to a sound event.
+    QString assignSound(const QString& key)
+    {
+        const QString wave = app::Data().AppDir() + "/" + key + ".wav";
+        QFile f(wave);
+        f.open(QIODevice::WriteOnly);
+        app::Sound().SetSound(key, wave);
+        return wave;
+    }
 
     static QString dataRoot() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
     static QString docs() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
@@ -51,8 +70,10 @@ private slots:
         services.prompts = &prompts;
         services.settings = &memory;
         services.help = &help;
+        services.sound = &player;
         app::Create(services);
         help.topics.clear();
+        player.played.clear();
     }
     void cleanup()
     {
@@ -231,8 +252,10 @@ private slots:
 
     void showContentsOpensTheHelpContents()
     {
+        const QString wave = assignSound("Contents");
         app::Data().ShowContents();
         QCOMPARE(help.topics, QStringList{QString()});
+        QCOMPARE(player.played, QStringList{wave});
     }
 
     void showRulesLoadsTheDefinitionAndOpensTheWindow()
@@ -244,7 +267,9 @@ private slots:
                                         app::Custom().GameName());
                                 },
                                 [&] { calls << "close"; }});
+        const QString wave = assignSound("Rules");
         app::Data().ShowRules("Lawn", 1);
+        QCOMPARE(player.played, QStringList{wave});
         app::Data().ShowRules("Excel", 0);
         QCOMPARE(calls, (QStringList{"close", "open Lawn 1 Lawn", "close", "open Excel 0 Excel"}));
         QCOMPARE(app::Custom().HSpace(), qint16(12));
