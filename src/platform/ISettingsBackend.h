@@ -1,6 +1,39 @@
 #pragma once
-// Storage behind the settings store.
+// Storage behind the settings store. A value is addressed by a key path (the
+// components of the path below the hive, for example
+// {"Software", "Varlen Technologies", "Quorrel 6.0", "6.0", "Options"}) and a
+// value name. Names are exact: letter case, blanks and punctuation count.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+struct SettingValue {
+    enum class Kind {
+        Missing,         // no such key or value
+        Text,            // a plain string
+        ExpandableText,  // a string whose %NAME% parts name environment variables
+        Number           // a 32-bit number
+    };
+    Kind kind = Kind::Missing;
+    QString text;       // Text and ExpandableText, unexpanded
+    qint32 number = 0;  // Number
+
+    static SettingValue Text(const QString& t) { return {Kind::Text, t, 0}; }
+    static SettingValue Expandable(const QString& t) { return {Kind::ExpandableText, t, 0}; }
+    static SettingValue Integer(qint32 n) { return {Kind::Number, QString(), n}; }
+    bool IsMissing() const { return kind == Kind::Missing; }
+    friend bool operator==(const SettingValue&, const SettingValue&) = default;
+};
+
 class ISettingsBackend {
 public:
     virtual ~ISettingsBackend() = default;
+
+    // Never fails: a missing key, value or store gives Kind::Missing.
+    virtual SettingValue Read(const QStringList& keyPath, const QString& name) = 0;
+
+    // Creates the key with every missing key on its path and stores the value,
+    // durably, before returning. False when the key cannot be created or
+    // opened for writing.
+    virtual bool Write(const QStringList& keyPath, const QString& name, const SettingValue& value) = 0;
 };

@@ -1,0 +1,127 @@
+#include "core/TextForms.h"
+
+#include <QStringDecoder>
+#include <limits>
+
+QString WriteText(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString WriteNumber(qint64 n) { return QString::number(n); }
+
+QString WriteLine(const QStringList& items)
+{
+    return items.join(QLatin1Char(',')) + QLatin1String(CrLf);
+}
+
+QString PrintNumber(qint64 n)
+{
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n)
+        + QLatin1Char(' ');
+}
+
+QString PrintZoneLine(const QList<qint64>& numbers)
+{
+    QString line;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            const qsizetype next = (line.size() / PrintZoneWidth + 1) * PrintZoneWidth;
+            line += QString(next - line.size(), QLatin1Char(' '));
+        }
+        line += PrintNumber(numbers.at(i));
+    }
+    return line + QLatin1String(CrLf);
+}
+
+QStringList SplitItems(const QString& line)
+{
+    QStringList items;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (i < n) {
+        while (i < n && isBlank(line.at(i))) ++i;
+        if (i >= n) break;
+        QString item;
+        if (line.at(i) == QLatin1Char('"')) {
+            const qsizetype close = line.indexOf(QLatin1Char('"'), i + 1);
+            if (close < 0) {
+                item = line.mid(i + 1);
+                i = n;
+            } else {
+                item = line.mid(i + 1, close - i - 1);
+                i = close + 1;
+            }
+            // Anything up to the separator after a quoted text is dropped.
+            while (i < n && line.at(i) != QLatin1Char(',') && !isBlank(line.at(i))) ++i;
+        } else if (line.at(i) == QLatin1Char(',')) {
+            // An empty item between two commas.
+        } else {
+            const qsizetype start = i;
+            while (i < n && line.at(i) != QLatin1Char(',') && !isBlank(line.at(i))) ++i;
+            item = line.mid(start, i - start);
+        }
+        items.append(item);
+        // Skip blanks and at most one comma after the item.
+        while (i < n && isBlank(line.at(i))) ++i;
+        if (i < n && line.at(i) == QLatin1Char(',')) ++i;
+    }
+    return items;
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+namespace {
+bool parseWhole(const QString& item, qint64 lo, qint64 hi, qint64& value)
+{
+    const QString t = item.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    if (!ok || v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+}  // namespace
+
+bool ParseInt16(const QString& item, qint16& value)
+{
+    qint64 v = 0;
+    if (!parseWhole(item, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), v))
+        return false;
+    value = qint16(v);
+    return true;
+}
+
+bool ParseInt32(const QString& item, qint32& value)
+{
+    qint64 v = 0;
+    if (!parseWhole(item, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), v))
+        return false;
+    value = qint32(v);
+    return true;
+}
+
+QString DecodeFileText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(bytes);
+}

@@ -1,0 +1,145 @@
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty()) return name;
+    if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+namespace {
+
+void sortStable(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+}
+
+QStringList entries(const QString& folder, QDir::Filters kind)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+    QDir dir(folder);
+    QStringList names = dir.entryList(kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Unsorted);
+    sortStable(names);
+    return names;
+}
+
+bool matchesAny(const QString& name, const QList<QRegularExpression>& patterns)
+{
+    for (const QRegularExpression& re : patterns)
+        if (re.match(name).hasMatch()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool cFileSystem::FileExists(const QString& path) const
+{
+    if (path.isEmpty()) return false;
+    QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool cFileSystem::FolderExists(const QString& path) const
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool cFileSystem::CreateFolder(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    if (FolderExists(path)) return true;
+    return QDir().mkpath(path) && FolderExists(path);
+}
+
+QStringList cFileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+{
+    QStringList names = entries(folder, QDir::Files);
+    if (patterns.isEmpty()) return names;
+    QList<QRegularExpression> res;
+    for (const QString& p : patterns)
+        res.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                      QRegularExpression::CaseInsensitiveOption));
+    QStringList kept;
+    for (const QString& n : names)
+        if (matchesAny(n, res)) kept.append(n);
+    return kept;
+}
+
+QStringList cFileSystem::ListFolders(const QString& folder) const
+{
+    return entries(folder, QDir::Dirs);
+}
+
+bool cFileSystem::DeleteFile(const QString& path)
+{
+    return FileExists(path) && QFile::remove(path);
+}
+
+bool cFileSystem::DeleteFolder(const QString& path)
+{
+    return FolderExists(path) && QDir(path).removeRecursively();
+}
+
+bool cFileSystem::Rename(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty() || !QFileInfo::exists(from) || QFileInfo::exists(to))
+        return false;
+    return QDir().rename(from, to);
+}
+
+bool cFileSystem::Move(const QString& from, const QString& to)
+{
+    if (Rename(from, to)) return true;
+    // Across file systems: copy, then remove the original.
+    if (!FileExists(from) || QFileInfo::exists(to)) return false;
+    if (!QFile::copy(from, to)) return false;
+    if (!QFile::remove(from)) {
+        QFile::remove(to);
+        return false;
+    }
+    return true;
+}
+
+bool cFileSystem::CopyFile(const QString& from, const QString& to)
+{
+    if (!FileExists(from) || from == to) return false;
+    if (FileExists(to) && !QFile::remove(to)) return false;
+    return QFile::copy(from, to);
+}
+
+QDateTime cFileSystem::CreationDate(const QString& path) const
+{
+    QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return {};
+    QDateTime born = info.birthTime();
+    if (born.isValid()) return born;
+    const QDateTime changed = info.metadataChangeTime();
+    const QDateTime modified = info.lastModified();
+    if (changed.isValid() && modified.isValid()) return std::min(changed, modified);
+    return modified.isValid() ? modified : changed;
+}
+
+QDateTime cFileSystem::LastAccessDate(const QString& path) const
+{
+    QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return {};
+    QDateTime read = info.lastRead();
+    return read.isValid() ? read : info.lastModified();
+}
+
+QDateTime cFileSystem::LastModifiedDate(const QString& path) const
+{
+    QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return {};
+    return info.lastModified();
+}
