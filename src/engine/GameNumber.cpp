@@ -1,7 +1,7 @@
 #include "engine/GameNumber.h"
 
 #include "engine/DealRandom.h"
-#include "engine/PlaySettings.h"
+#include "settings/mOptions.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -40,5 +40,5 @@ qint64 RandomGameNumber(int digits)
 
 qint64 RandomGameNumber()
 {
-    return RandomGameNumber(PlaySettings::RangeIndex());
+    return RandomGameNumber(mOptions::RangeIndex.Get());
 }

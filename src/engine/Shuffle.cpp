@@ -1,7 +1,7 @@
 #include "engine/Shuffle.h"
 
 #include "engine/DealRandom.h"
-#include "engine/Rounding.h"
+#include "engine/Twips.h"
 
 namespace {
 constexpr int kMaxDeck = 256;  // far above any deck; keeps the shuffle free of allocations
@@ -23,7 +23,7 @@ void ShuffleDeck(double gameNumber, int n, std::vector<short>& shuffled)
         --k;
         // Rounded, not truncated: the product of a float and a small integer
         // is exact in double.
-        const int idx = RoundHalfEvenInt(double(r) * k);
+        const int idx = RoundToInt(double(r) * k);
         shuffled[j] = remaining[idx];
         remaining[idx] = remaining[k];
     }

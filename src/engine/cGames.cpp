@@ -1,7 +1,7 @@
 #include "engine/cGames.h"
 
 #include "core/App.h"
-#include "engine/Rounding.h"
+#include "engine/Twips.h"
 #include "engine/cPlay.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ constexpr int kClosedCardStep = 60;  // spacing of face-down cards in a tableau 
 // A deep stock or waste steps up and to the left: round(sqrt(pos)) div 2 steps.
 int stackSteps(int pos)
 {
-    return RoundHalfEvenInt(std::sqrt(double(std::max(pos, 0)))) / 2;
+    return RoundToInt(std::sqrt(double(std::max(pos, 0)))) / 2;
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ int cGames::localY(int cell, int pile, int pos) const
 short cGames::GetCordX(int cell, int pile, int pos) const
 {
     const int x = toInt16(localX(cell, pile, pos));
-    return toInt16(RoundHalfEvenInt((m_screenWidth - m_baseX) / 2.0 + x));
+    return toInt16(RoundToInt((m_screenWidth - m_baseX) / 2.0 + x));
 }
 
 short cGames::GetCordY(int cell, int pile, int pos) const

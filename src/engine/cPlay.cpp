@@ -3,8 +3,8 @@
 
 #include "core/App.h"
 #include "core/cGamePlay.h"
-#include "engine/PlaySettings.h"
-#include "engine/Rounding.h"
+#include "appearance/mCustomize.h"
+#include "engine/Twips.h"
 #include "engine/cGames.h"
 #include "journal/cEngine.h"
 #include "mainwindow/FinishDialogHook.h"
@@ -122,7 +122,7 @@ void cPlay::ChangeFaceMode(short picID, short fMode)
 
 void cPlay::ChangeDecks()
 {
-    m_backPicture = PlaySettings::DeckIndex();
+    m_backPicture = mCustomize::GetDeckIndex();
     for (short id = m_totalCards - 1; id >= 0; --id)
         if (m_cards[id].FaceMode == 0)
             app::Surface().SetPicture(CardSprite(id), {PictureKind::Back, m_backPicture});
@@ -215,8 +215,8 @@ void cPlay::PlaceCard(short picID, short cell, short pile, short pos, short spee
         const int sx = from.x() < x ? 1 : -1;
         const int sy = from.y() < y ? 1 : -1;
         for (int i = 1; i <= speed; ++i) {
-            surface.MoveSprite(sprite, RoundHalfEvenInt(from.x() + dx * i * sx / speed),
-                               RoundHalfEvenInt(from.y() + dy * i * sy / speed));
+            surface.MoveSprite(sprite, RoundToInt(from.x() + dx * i * sx / speed),
+                               RoundToInt(from.y() + dy * i * sy / speed));
             surface.AnimationStep();
         }
     }

@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/cGamePlay.h"
-#include "engine/PlaySettings.h"
+#include "settings/mOptions.h"
 #include "engine/cGames.h"
 #include "mainwindow/cSound.h"
 
@@ -11,7 +11,7 @@ void cPlay::AutoMoveCheck()
 {
     if (app::GamePlay().Game_Status() != 1) return;
     const cGames& games = app::Games();
-    if (games.DisAutoPlay() == -1 || PlaySettings::AutoPlay() == 0) return;
+    if (games.DisAutoPlay() == -1 || mOptions::AutoPlay.Get() == 0) return;
     // One move is enough: its own MoveCard runs the next scan.
     for (short p = 0; p < games.Piles(area::Tableau); ++p)
         if (GetTop(area::Tableau, p) >= 0 && TryFoundation(GetTopPicID(area::Tableau, p))) return;

@@ -3,8 +3,8 @@
 
 #include "core/App.h"
 #include "engine/GameNumber.h"
-#include "engine/PlaySettings.h"
-#include "engine/Rounding.h"
+#include "appearance/mCustomize.h"
+#include "engine/Twips.h"
 #include "engine/Shuffle.h"
 #include "engine/cGames.h"
 #include "mainwindow/cSound.h"
@@ -32,7 +32,7 @@ bool cPlay::Init(const QVariant& gameNo)
 
     m_gameNo = gameNo;
     m_totalCards = std::clamp<short>(app::Games().TotalCards(), 0, kMaxCards);
-    m_backPicture = PlaySettings::DeckIndex();
+    m_backPicture = mCustomize::GetDeckIndex();
     resetTable();
 
     ShuffleDeck(*number, m_totalCards, m_shuffled);
@@ -50,7 +50,7 @@ void cPlay::resetTable()
     const cGames& games = app::Games();
     const int n = m_totalCards;
     const int homePiles = games.Piles(area::Tableau);
-    const int homeDepth = homePiles > 0 ? RoundHalfEvenInt(double(n) / homePiles + 13) : n + 13;
+    const int homeDepth = homePiles > 0 ? RoundToInt(double(n) / homePiles + 13) : n + 13;
     m_grid[area::Tableau].Reset(homePiles + 1, homeDepth + 1);
     m_grid[area::Stock].Reset(2, n + 1);
     m_grid[area::Waste].Reset(games.Piles(area::Waste) > 0 ? 2 : 0, n + 1);

@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/cGamePlay.h"
-#include "engine/Rounding.h"
+#include "engine/Twips.h"
 #include "engine/cGames.h"
 #include "mainwindow/cSound.h"
 
@@ -116,8 +116,8 @@ bool cPlay::OnTarget(short picID, short cell, short pile, short pos, bool loose)
     const int bx = games.GetCordX(cell, pile, pos);
     const int by = games.GetCordY(cell, pile, pos);
     if (!loose) {
-        const int mx = RoundHalfEvenInt(a.x() + kCardWidth / 2.0);
-        const int my = RoundHalfEvenInt(a.y() + kCardHeight / 2.0);
+        const int mx = RoundToInt(a.x() + kCardWidth / 2.0);
+        const int my = RoundToInt(a.y() + kCardHeight / 2.0);
         return bx < mx && mx < bx + kCardWidth && by < my && my < by + kCardHeight;
     }
     return by < a.y() + kCardHeight && a.y() < by + kCardHeight && bx < a.x() + kCardWidth
