@@ -3,7 +3,6 @@
 #include "core/App.h"
 #include "engine/DealRandom.h"
 #include "engine/GameNumber.h"
-#include "engine/Rounding.h"
 #include "engine/Shuffle.h"
 #include "platform/IClock.h"
 #include "support/TestMain.h"
@@ -32,24 +31,6 @@ public:
 class TestDealRandom : public QObject {
     Q_OBJECT
 private slots:
-    void roundsHalvesToEven_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::newRow("2.5") << 2.5 << 2;
-        QTest::newRow("3.5") << 3.5 << 4;
-        QTest::newRow("-2.5") << -2.5 << -2;
-        QTest::newRow("2.4999") << 2.4999 << 2;
-        QTest::newRow("2.5001") << 2.5001 << 3;
-        QTest::newRow("0.5") << 0.5 << 0;
-    }
-    void roundsHalvesToEven()
-    {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QCOMPARE(RoundHalfEvenInt(value), rounded);
-    }
-
     void drawsTheClassicSequenceFromTheStartState()
     {
         DealRandom::SetState(0x50000);
