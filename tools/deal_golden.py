@@ -7,6 +7,7 @@ shuffle of the game, then lays out the table of a seven-column game the way
 the deal does, and prints it in the form of `quorrel-cli deal`.
 
     tools/deal_golden.py "Klondike" 1
+    tools/deal_golden.py "Any name" 1 PILES INITIAL BASE   (a created game)
 """
 import struct
 import sys
@@ -57,8 +58,8 @@ def shuffle(number, n=52, gen=None):
     return out
 
 
-def deal(name, number):
-    piles, initial, base = GAMES[name]
+def deal(name, number, rules=None):
+    piles, initial, base = rules or GAMES[name]
     values = shuffle(number)
     # card: [value, face_up]
     cards = [[v, False] for v in values]
@@ -96,4 +97,5 @@ def deal(name, number):
 
 
 if __name__ == "__main__":
-    print("\n".join(deal(sys.argv[1], float(sys.argv[2]))))
+    rules = tuple(int(a) for a in sys.argv[3:6]) if len(sys.argv) >= 6 else None
+    print("\n".join(deal(sys.argv[1], float(sys.argv[2]), rules)))
