@@ -3,6 +3,10 @@
 // The main window's table view implements it; tests use a recording double.
 // The model decides where sprites go and how many animation points a move
 // has; the surface decides how long one animation point lasts.
+//
+// Element 0 of every sprite kind always exists; the deal creates the others.
+// Place markers (every kind but Card) always lie below the cards; among
+// sprites of one layer the one brought to the front last covers the others.
 #include <QPoint>
 
 enum class SpriteKind {
@@ -45,7 +49,9 @@ public:
     virtual void SetPicture(SpriteId id, PictureRef picture) = 0;
     virtual void SetSize(SpriteId id, int widthTwips, int heightTwips) = 0;
 
-    // A carried sprite follows its carrier at the given offset until released.
+    // A carried sprite follows its carrier at the given offset until released,
+    // and is drawn (and brought to the front) with it. Released, it keeps its
+    // place on the table. Releasing a sprite that is not carried does nothing.
     virtual void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) = 0;
     virtual void Release(SpriteId carried) = 0;
 

@@ -1,0 +1,42 @@
+// quorrel-cli deal NAME NUMBER
+#include "cli/CliVerbs.h"
+
+#include "core/App.h"
+#include "core/cData.h"
+#include "engine/TablePrinter.h"
+#include "engine/cCustom.h"
+#include "engine/cGames.h"
+#include "engine/cPlay.h"
+
+#include <cstdio>
+
+namespace cli {
+
+int Deal(const QStringList& args)
+{
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: quorrel-cli deal NAME NUMBER\n");
+        return kBadArguments;
+    }
+    const QString& name = args.at(0);
+    StartHeadless();
+    int status = kDone;
+    if (!app::Data().GameExists(name) || !app::Custom().Init(name)) {
+        std::fprintf(stderr, "Unknown game: %s\n", qPrintable(name));
+        status = kBadArguments;
+    } else {
+        app::Games().BuildLayout();
+        // The number stays text, as a game number typed by the player does;
+        // a text that is not a number is refused with a message on stderr.
+        if (!app::Play().Init(args.at(1))) {
+            status = kBadArguments;
+        } else {
+            for (const QString& line : TableLines(app::Play(), app::Games()))
+                std::printf("%s\n", qPrintable(line));
+        }
+    }
+    app::Release();
+    return status;
+}
+
+}  // namespace cli
