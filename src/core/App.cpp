@@ -27,6 +27,7 @@ struct Objects {
     SystemClock systemClock;
     SilentSoundPlayer silence;
     NullSurface nullSurface;
+    NoMenuIcons noMenuIcons;
 
     Services services;
 
@@ -69,6 +70,7 @@ void Create(const Services& services, IFileSystem* fileSystem)
     if (!s.clock) s.clock = &g->systemClock;
     if (!s.sound) s.sound = &g->silence;
     if (!s.surface) s.surface = &g->nullSurface;
+    if (!s.menuIcons) s.menuIcons = &g->noMenuIcons;
 
     g->data = std::make_unique<cData>();
     g->games = std::make_unique<cGames>();
@@ -131,6 +133,7 @@ IScreen& Screen() { return *objects().services.screen; }
 IClock& Clock() { return *objects().services.clock; }
 ISoundPlayer& SoundPlayer() { return *objects().services.sound; }
 ITableSurface& Surface() { return *objects().services.surface; }
+IMenuIcons& MenuIcons() { return *objects().services.menuIcons; }
 
 void SetSurface(ITableSurface* surface)
 {

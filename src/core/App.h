@@ -24,12 +24,14 @@ class IScreen;
 class IClock;
 class ISoundPlayer;
 class ITableSurface;
+class IMenuIcons;
 
 namespace app {
 
 // Creates the twelve objects in order. Services left null get a headless
 // stand-in (see App.cpp): prompts answer with their default, no sound, a
-// screen 11550 twips wide, the system clock, a surface that draws nothing.
+// screen 11550 twips wide, the system clock, a surface that draws nothing,
+// menus without icons or run-time entries.
 // services.settings and a file system may be injected by tests.
 void Create(const Services& services, IFileSystem* fileSystem = nullptr);
 void Release();
@@ -54,6 +56,7 @@ IScreen& Screen();
 IClock& Clock();
 ISoundPlayer& SoundPlayer();
 ITableSurface& Surface();
+IMenuIcons& MenuIcons();
 
 // Swaps the table surface (the main window hands in its view once it exists).
 void SetSurface(ITableSurface* surface);

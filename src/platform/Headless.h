@@ -3,6 +3,7 @@
 // (the command-line tool) or a test that does not care about one of them.
 #include "platform/IClock.h"
 #include "platform/IHelpViewer.h"
+#include "platform/IMenuIcons.h"
 #include "platform/IPrompts.h"
 #include "platform/IScreen.h"
 #include "platform/ISoundPlayer.h"
@@ -60,4 +61,25 @@ public:
 private:
     static int key(SpriteId id) { return int(id.kind) * 1000 + id.index; }
     QHash<int, QPoint> m_pos;
+};
+
+// A menu bar that is not there: entries are not kept.
+class NoMenuIcons : public IMenuIcons {
+public:
+    void SetImageList(const QList<QImage>&) override {}
+    void ItemIcon(const QString&, int) override {}
+    int MenuId(const QString&) override { return -1; }
+    int AddEntry(int, int, int, const QString&, const QString&, const QString&, bool, bool) override
+    {
+        return -1;
+    }
+    QString EntryKey(int) const override { return {}; }
+    int EntryCode(const QString&) const override { return kEntryNone; }
+    QString EntryText(const QString&) const override { return {}; }
+    void SetEntryText(const QString&, const QString&) override {}
+    QString EntryCaption(const QString&) const override { return {}; }
+    void SetEntryCaption(const QString&, const QString&) override {}
+    void EntryEnabled(const QString&, bool) override {}
+    void RemoveEntry(const QString&) override {}
+    void ClearEntries(const QString&) override {}
 };

@@ -10,6 +10,7 @@ class IClock;
 class ISoundPlayer;
 class ISettingsBackend;
 class ITableSurface;
+class IMenuIcons;
 
 struct Services {
     ISettingsBackend* settings = nullptr;  // settings store backend
@@ -19,4 +20,5 @@ struct Services {
     IClock* clock = nullptr;
     ISoundPlayer* sound = nullptr;
     ITableSurface* surface = nullptr;      // the drawn table
+    IMenuIcons* menuIcons = nullptr;       // menu icons and run-time menu entries
 };

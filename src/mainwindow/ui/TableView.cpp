@@ -1,0 +1,412 @@
+#include "mainwindow/ui/TableView.h"
+
+#include "core/App.h"
+#include "platform/cPictures.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The picture component's image of a picture, at the size asked for.
+QImage componentPicture(PictureRef picture, QSize)
+{
+    if (!app::IsCreated())
+        return {};
+    cPictures& pictures = app::Pictures();
+    QImage image;
+    switch (picture.kind) {
+    case PictureKind::Face: image = pictures.CardFace(picture.id); break;
+    case PictureKind::Back: image = pictures.DeckBack(picture.id); break;
+    case PictureKind::Marker: image = pictures.PlacePicture(picture.id); break;
+    }
+    return image;
+}
+
+QString cacheKey(PictureRef picture, QSize pixelSize)
+{
+    return QStringLiteral("%1:%2:%3x%4")
+        .arg(int(picture.kind))
+        .arg(picture.id)
+        .arg(pixelSize.width())
+        .arg(pixelSize.height());
+}
+
+// Counts the nesting of a move's event processing.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+private:
+    int& m_depth;
+};
+
+}  // namespace
+
+TableView::TableView(QWidget* parent) : QWidget(parent), m_source(componentPicture)
+{
+    setObjectName(QStringLiteral("table"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+    SetTableColor(m_tableColor);
+    // Element 0 of every kind exists from the start, hidden.
+    for (SpriteKind kind : {SpriteKind::Card, SpriteKind::Home, SpriteKind::Right, SpriteKind::Res,
+                            SpriteKind::Stock, SpriteKind::Waste})
+        at({kind, 0}).exists = true;
+}
+
+int TableView::ToPixels(int twips)
+{
+    return int(std::lround(double(twips) / kTwipsPerPixel));
+}
+
+QRect TableView::ToPixels(const QRect& twips)
+{
+    return QRect(ToPixels(twips.x()), ToPixels(twips.y()), ToPixels(twips.width()),
+                 ToPixels(twips.height()));
+}
+
+QPoint TableView::toTwips(const QPoint& pixel) const
+{
+    return pixel * kTwipsPerPixel;
+}
+
+void TableView::SetPictureSource(PictureSource source)
+{
+    m_source = source ? std::move(source) : PictureSource(componentPicture);
+    ClearPictureCache();
+}
+
+void TableView::ClearPictureCache()
+{
+    m_pixmaps.clear();
+    update();
+}
+
+void TableView::SetTableColor(const QColor& color)
+{
+    m_tableColor = color;
+    QPalette felt = palette();
+    felt.setColor(QPalette::Window, color);
+    setPalette(felt);
+    update();
+}
+
+// ---- Sprites ------------------------------------------------------------------
+
+TableView::Sprite& TableView::at(SpriteId id)
+{
+    return m_sprites[key(id)];
+}
+
+const TableView::Sprite* TableView::find(SpriteId id) const
+{
+    auto it = m_sprites.constFind(key(id));
+    return it == m_sprites.constEnd() ? nullptr : &*it;
+}
+
+QRect TableView::pixelRect(const Sprite& s) const
+{
+    return ToPixels(QRect(s.pos, s.size));
+}
+
+QRect TableView::PixelRect(SpriteId id) const
+{
+    const Sprite* s = find(id);
+    return s ? pixelRect(*s) : QRect();
+}
+
+bool TableView::IsVisible(SpriteId id) const
+{
+    const Sprite* s = find(id);
+    return s && shown(*s);
+}
+
+void TableView::repaint(const Sprite& s)
+{
+    if (shown(s))
+        update(pixelRect(s));
+}
+
+QList<int> TableView::carriedBy(int carrierKey) const
+{
+    QList<int> keys;
+    for (auto it = m_sprites.cbegin(); it != m_sprites.cend(); ++it)
+        if (it->carried && it->carrier == carrierKey)
+            keys.append(it.key());
+    std::sort(keys.begin(), keys.end(), [this](int a, int b) {
+        return m_sprites[a].offset.y() < m_sprites[b].offset.y();
+    });
+    return keys;
+}
+
+void TableView::CreateSprite(SpriteId id)
+{
+    Sprite& s = at(id);
+    repaint(s);
+    s = Sprite{};
+    s.exists = true;
+    s.z = m_nextZ++;
+    m_orderStale = true;
+}
+
+void TableView::DestroySprite(SpriteId id)
+{
+    const int k = key(id);
+    if (!m_sprites.contains(k))
+        return;
+    repaint(m_sprites[k]);
+    m_sprites.remove(k);
+    if (id.index == 0)
+        at(id).exists = true;  // element 0 always exists
+    if (m_pressedCard == k)
+        m_pressedCard = -1;
+    m_orderStale = true;
+}
+
+void TableView::MoveSprite(SpriteId id, int xTwips, int yTwips)
+{
+    const int k = key(id);
+    Sprite& s = at(id);
+    const QPoint to(xTwips, yTwips);
+    if (s.pos == to)
+        return;
+    repaint(s);
+    s.pos = to;
+    repaint(s);
+    for (int c : carriedBy(k)) {
+        Sprite& carried = m_sprites[c];
+        repaint(carried);
+        carried.pos = to + carried.offset;
+        repaint(carried);
+    }
+}
+
+QPoint TableView::SpritePos(SpriteId id) const
+{
+    const Sprite* s = find(id);
+    return s ? s->pos : QPoint();
+}
+
+void TableView::BringToFront(SpriteId id)
+{
+    const int k = key(id);
+    Sprite& s = at(id);
+    s.z = m_nextZ++;
+    repaint(s);
+    // Carried sprites come along, in the order they hang.
+    for (int c : carriedBy(k)) {
+        m_sprites[c].z = m_nextZ++;
+        repaint(m_sprites[c]);
+    }
+    m_orderStale = true;
+}
+
+void TableView::SetVisible(SpriteId id, bool visible)
+{
+    Sprite& s = at(id);
+    if (s.visible == visible)
+        return;
+    repaint(s);
+    s.visible = visible;
+    repaint(s);
+    m_orderStale = true;
+}
+
+void TableView::SetPicture(SpriteId id, PictureRef picture)
+{
+    Sprite& s = at(id);
+    if (s.hasPicture && s.picture == picture)
+        return;
+    s.picture = picture;
+    s.hasPicture = true;
+    repaint(s);
+    m_orderStale = true;
+}
+
+void TableView::SetSize(SpriteId id, int widthTwips, int heightTwips)
+{
+    Sprite& s = at(id);
+    const QSize size(widthTwips, heightTwips);
+    if (s.size == size)
+        return;
+    repaint(s);
+    s.size = size;
+    repaint(s);
+}
+
+void TableView::Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips)
+{
+    const QPoint carrierPos = at(carrier).pos;
+    Sprite& s = at(carried);
+    s.carried = true;
+    s.carrier = key(carrier);
+    s.offset = QPoint(dxTwips, dyTwips);
+    if (s.pos != carrierPos + s.offset) {
+        repaint(s);
+        s.pos = carrierPos + s.offset;
+        repaint(s);
+    }
+}
+
+void TableView::Release(SpriteId carried)
+{
+    auto it = m_sprites.find(key(carried));
+    if (it != m_sprites.end())
+        it->carried = false;
+}
+
+void TableView::AnimationStep()
+{
+    DepthGuard busy(m_depth);
+    if (m_frameMs <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // Let the frame be painted, and whatever else is pending run, while it lasts.
+    QEventLoop frame;
+    QTimer::singleShot(m_frameMs, Qt::PreciseTimer, &frame, &QEventLoop::quit);
+    frame.exec();
+}
+
+void TableView::ProcessEvents()
+{
+    DepthGuard busy(m_depth);
+    QCoreApplication::processEvents();
+}
+
+// ---- Drawing ------------------------------------------------------------------
+
+const QList<int>& TableView::order() const
+{
+    if (m_orderStale) {
+        m_order.clear();
+        for (auto it = m_sprites.cbegin(); it != m_sprites.cend(); ++it)
+            if (shown(*it))
+                m_order.append(it.key());
+        std::sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+            if (isCard(a) != isCard(b))
+                return !isCard(a);  // markers first, below every card
+            return m_sprites[a].z < m_sprites[b].z;
+        });
+        m_orderStale = false;
+    }
+    return m_order;
+}
+
+QList<SpriteId> TableView::DrawingOrder() const
+{
+    QList<SpriteId> ids;
+    for (int k : order())
+        ids.append(idOf(k));
+    return ids;
+}
+
+QPixmap TableView::pixmap(PictureRef picture)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical(ToPixels(kCardWidth), ToPixels(kCardHeight));
+    const QSize device = (QSizeF(logical) * ratio).toSize();
+    const QString k = cacheKey(picture, device);
+    auto cached = m_pixmaps.constFind(k);
+    if (cached != m_pixmaps.constEnd())
+        return *cached;
+
+    QImage image = m_source(picture, device);
+    if (!image.isNull() && image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pm = QPixmap::fromImage(image);
+    pm.setDevicePixelRatio(ratio);
+    m_pixmaps.insert(k, pm);
+    return pm;
+}
+
+void TableView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, m_tableColor);
+    for (int k : order()) {
+        const Sprite& s = m_sprites[k];
+        const QRect card = ToPixels(QRect(s.pos, QSize(kCardWidth, kCardHeight)));
+        if (!card.intersects(dirty))
+            continue;
+        const QPixmap pm = pixmap(s.picture);
+        if (!pm.isNull())
+            painter.drawPixmap(card.topLeft(), pm);
+    }
+}
+
+// ---- Pointer --------------------------------------------------------------------
+
+std::optional<SpriteId> TableView::SpriteAt(const QPoint& pixel) const
+{
+    const QList<int>& drawn = order();
+    for (auto it = drawn.crbegin(); it != drawn.crend(); ++it)
+        if (pixelRect(m_sprites[*it]).contains(pixel))
+            return idOf(*it);
+    return std::nullopt;
+}
+
+void TableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || Busy())
+        return;
+    m_pressedCard = -1;
+    m_pressedStock = false;
+    const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
+    if (!hit)
+        return;
+    if (hit->kind == SpriteKind::Card) {
+        m_pressedCard = key(*hit);
+        const QPoint inside = toTwips(event->position().toPoint()) - SpritePos(*hit);
+        emit CardPressed(short(hit->index), inside.x(), inside.y());
+    } else if (hit->kind == SpriteKind::Stock) {
+        m_pressedStock = true;
+    }
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_pressedCard < 0)
+        return;
+    const SpriteId card = idOf(m_pressedCard);
+    const QPoint inside = toTwips(event->position().toPoint()) - SpritePos(card);
+    emit CardDragged(short(card.index), inside.x(), inside.y());
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int card = m_pressedCard;
+    const bool stock = m_pressedStock;
+    m_pressedCard = -1;
+    m_pressedStock = false;
+    if (card >= 0) {
+        emit CardReleased(short(idOf(card).index));
+    } else if (stock) {
+        const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
+        if (hit && hit->kind == SpriteKind::Stock)
+            emit StockPlaceClicked();
+    }
+}
+
+void TableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is the double-click alone.
+    if (event->button() != Qt::LeftButton || Busy())
+        return;
+    m_pressedCard = -1;
+    m_pressedStock = false;
+    const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
+    if (hit && hit->kind == SpriteKind::Card)
+        emit CardDoubleClicked(short(hit->index));
+}

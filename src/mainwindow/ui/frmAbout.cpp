@@ -1,0 +1,83 @@
+#include "mainwindow/ui/frmAbout.h"
+
+#include "core/App.h"
+#include "core/cData.h"
+#include "mainwindow/cSound.h"
+#include "platform/cPictures.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+// 6105 x 4080 twips.
+constexpr int kWidth = 407;
+constexpr int kHeight = 272;
+}  // namespace
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About..."));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+
+    const cData& data = app::Data();
+    auto* lblName = new QLabel(data.ProdName(), this);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    QFont big(QStringLiteral("Tahoma"));
+    big.setPointSizeF(15.75);
+    big.setBold(true);
+    lblName->setFont(big);
+
+    auto* lblRelease = new QLabel(QStringLiteral("Oct 2005 Release"), this);
+    lblRelease->setObjectName(QStringLiteral("lblRelease"));
+    auto* lblNotice = new QLabel(
+        QStringLiteral("%1 is a patience game of the seven-column family: five standard "
+                       "games and any number of your own.\n\nThis program is free to play and "
+                       "to pass on.")
+            .arg(data.ProdName()),
+        this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setWordWrap(true);
+
+    // Two aces fanned.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    cPictures& pictures = app::Pictures();
+    QPixmap fan(71 + 24, 96 + 24);
+    fan.fill(Qt::transparent);
+    {
+        QPainter painter(&fan);
+        painter.drawImage(0, 0, pictures.CardFace(14));
+        painter.drawImage(24, 24, pictures.CardFace(1));
+    }
+    picture->setPixmap(fan);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(lblName, 0, 1);
+    layout->addWidget(lblRelease, 1, 1);
+    layout->addWidget(lblNotice, 2, 1);
+    layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
+    layout->setColumnStretch(1, 1);
+
+    app::Sound().About();
+}
+
+void ShowAboutDialog(QWidget* owner)
+{
+    frmAbout dialog(owner);
+    dialog.exec();
+}
