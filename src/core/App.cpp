@@ -140,4 +140,9 @@ void SetSurface(ITableSurface* surface)
     objects().services.surface = surface ? surface : &objects().nullSurface;
 }
 
+void SetMenuIcons(IMenuIcons* menuIcons)
+{
+    objects().services.menuIcons = menuIcons ? menuIcons : &objects().noMenuIcons;
+}
+
 }  // namespace app

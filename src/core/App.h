@@ -60,5 +60,7 @@ IMenuIcons& MenuIcons();
 
 // Swaps the table surface (the main window hands in its view once it exists).
 void SetSurface(ITableSurface* surface);
+// Swaps the menu-icon service (the main window hands in its own).
+void SetMenuIcons(IMenuIcons* menuIcons);
 
 }  // namespace app

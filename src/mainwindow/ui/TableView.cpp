@@ -342,6 +342,10 @@ void TableView::paintEvent(QPaintEvent* event)
         if (!pm.isNull())
             painter.drawPixmap(card.topLeft(), pm);
     }
+    if (!m_painted) {
+        m_painted = true;
+        emit FirstPainted();
+    }
 }
 
 // ---- Pointer --------------------------------------------------------------------

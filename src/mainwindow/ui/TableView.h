@@ -78,6 +78,8 @@ signals:
     void CardReleased(short picID);
     void CardDoubleClicked(short picID);
     void StockPlaceClicked();
+    // The table was painted for the first time.
+    void FirstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +126,7 @@ private:
     QColor m_tableColor{0, 64, 0};
     int m_frameMs = kFrameMs;
     int m_depth = 0;
+    bool m_painted = false;
 
     // The gesture under way.
     int m_pressedCard = -1;

@@ -1,0 +1,133 @@
+#include "core/App.h"
+#include "mainwindow/mMenu.h"
+#include "mainwindow/mToolbar.h"
+#include "support/MemorySettings.h"
+#include "support/TestMain.h"
+
+#include <QSet>
+
+class TestToolbar : public QObject {
+    Q_OBJECT
+    MemorySettings settings;
+    QList<QHash<QString, bool>> applied;
+
+    QHash<QString, bool> lastApplied() const { return applied.isEmpty() ? QHash<QString, bool>() : applied.last(); }
+
+private slots:
+    void init()
+    {
+        settings.Clear();
+        applied.clear();
+        Services s;
+        s.settings = &settings;
+        app::Create(s);
+        mToolbar::SetApplyHandler([this](const QHash<QString, bool>& v) { applied.append(v); });
+    }
+    void cleanup()
+    {
+        mToolbar::SetApplyHandler({});
+        app::Release();
+    }
+
+    void loadDefaultsHidesTheElevenRarelyUsedButtons()
+    {
+        mToolbar::SelectAll();
+        QVERIFY(lastApplied().value("Contents"));
+        mToolbar::LoadDefaults();
+        const QSet<QString> hidden = {"UndoAll", "RedoAll", "OrgFav",   "OrgPend", "HighScore", "Sounds",
+                                      "Players", "AutoSave", "Hot",     "History", "Contents"};
+        const QHash<QString, bool> v = lastApplied();
+        QCOMPARE(v.size(), 30 + 12);  // the catalogue and the separators
+        for (const mToolbar::CatalogueEntry& entry : mToolbar::Catalogue()) {
+            QCOMPARE(v.value(entry.key), !hidden.contains(entry.key));
+            QCOMPARE(settings.Stored("Toolbar", entry.key).number, hidden.contains(entry.key) ? 0 : 1);
+        }
+        // Every separator has a shown button in its group except Sep12's
+        // group of Players, AutoSave, Hot, History and Options: Options shows.
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY2(v.value(QStringLiteral("Sep%1").arg(n)), qPrintable(QString::number(n)));
+        QVERIFY(!v.contains("Editor") && !v.contains("Wizard"));
+    }
+
+    void separatorFollowsItsGroup_data()
+    {
+        QTest::addColumn<QStringList>("hide");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("open and save") << QStringList{"Open", "Save"} << "Sep2" << false;
+        QTest::newRow("only open") << QStringList{"Open"} << "Sep2" << true;
+        QTest::newRow("file group") << QStringList{"New", "Select", "Restart"} << "Sep1" << false;
+        QTest::newRow("two of three") << QStringList{"New", "Select"} << "Sep1" << true;
+        QTest::newRow("autoplay") << QStringList{"AutoPlay"} << "Sep4" << false;
+        QTest::newRow("replay") << QStringList{"Back", "Stop", "Forward"} << "Sep6" << false;
+        QTest::newRow("tools") << QStringList{"Options"} << "Sep12" << false;
+    }
+    void separatorFollowsItsGroup()
+    {
+        QFETCH(QStringList, hide);
+        QFETCH(QString, separator);
+        QFETCH(bool, shown);
+        for (const QString& key : hide)
+            mToolbar::SetShown(key, false);
+        QCOMPARE(applied.size(), hide.size());  // applied after every change
+        QCOMPARE(lastApplied().value(separator), shown);
+        for (const QString& key : hide)
+            QVERIFY(!lastApplied().value(key));
+    }
+
+    void settingsByIndexAndByKeyAgree()
+    {
+        QCOMPARE(mToolbar::CatalogueIndex("Open"), 4);
+        QCOMPARE(mToolbar::CatalogueIndex("Editor"), 0);
+        mToolbar::SaveButton(4, 0);
+        QCOMPARE(mToolbar::GetButton("Open"), qint16(0));
+        QCOMPARE(mToolbar::GetButton(30), qint16(0));  // "Contents", by default
+        mToolbar::SaveButton(31, 1);                   // outside: nothing written
+        QCOMPARE(settings.writeCount, 1);
+    }
+
+    // The tables are typed by hand; a key spelt differently in one of them
+    // would leave a button without its command, icon or setting.
+    void tablesAgreeOnKeys()
+    {
+        QSet<QString> menuKeys;
+        QSet<QString> menuButtons;
+        for (const mMenu::MenuItem& item : mMenu::Items()) {
+            if (item.isSeparator())
+                continue;
+            menuKeys.insert(item.key);
+            if (item.button)
+                menuButtons.insert(item.key);
+            if (item.icon || item.button)
+                QVERIFY2(mMenu::ImageIndex(item.key) >= 0, qPrintable(item.key));
+        }
+        QSet<QString> buttonKeys;
+        for (const mToolbar::Button& button : mToolbar::Buttons()) {
+            if (button.isSeparator())
+                continue;
+            buttonKeys.insert(button.key);
+            QVERIFY2(menuKeys.contains(button.key), qPrintable(button.key));
+        }
+        QCOMPARE(buttonKeys, menuButtons);
+        for (const mToolbar::CatalogueEntry& entry : mToolbar::Catalogue())
+            QVERIFY2(buttonKeys.contains(entry.key), qPrintable(entry.key));
+        QCOMPARE(mToolbar::Catalogue().size(), 30);
+        QCOMPARE(buttonKeys.size(), 32);  // the catalogue, "Editor" and "Wizard"
+        for (const char* extra : {"FOLDER", "FILE", "Q1", "Recent", "lt"})
+            QVERIFY(mMenu::ImageIndex(extra) >= 0);
+    }
+
+    void menuItemsAreNamedByTheirArrays()
+    {
+        const QList<mMenu::MenuItem> file = mMenu::ItemsOf("mFile");
+        QCOMPARE(file.size(), 16);
+        QCOMPARE(file[11].name(), QStringLiteral("mFile(12)"));
+        QCOMPARE(file[11].caption, QStringLiteral("Recently Saved"));
+        QCOMPARE(mMenu::ItemsOf("mHelp").last().caption, QStringLiteral("About..."));
+        QCOMPARE(mMenu::ItemsOf("mReplay")[5].startsEnabled, false);  // "Sto&p"
+        QCOMPARE(mMenu::ItemsOf("mFav")[2].startsVisible, false);
+    }
+};
+
+QUORREL_TEST_MAIN(TestToolbar)
+#include "tst_toolbar.moc"

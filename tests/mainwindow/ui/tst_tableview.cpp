@@ -1,0 +1,251 @@
+#include "core/App.h"
+#include "core/cGamePlay.h"
+#include "engine/cGames.h"
+#include "engine/cPlay.h"
+#include "mainwindow/ui/TableView.h"
+#include "settings/mOptions.h"
+#include "support/GuiTestMain.h"
+#include "support/TableFixture.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QSignalSpy>
+
+namespace {
+
+SpriteId card(int i) { return {SpriteKind::Card, i}; }
+SpriteId home(int i) { return {SpriteKind::Home, i}; }
+
+// Collects the regions a widget paints.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// A face sprite at a place, in front of what came before.
+void put(TableView& view, SpriteId id, QPoint twips, int face = 1)
+{
+    view.CreateSprite(id);
+    view.SetPicture(id, {id.kind == SpriteKind::Card ? PictureKind::Face : PictureKind::Marker, face});
+    view.MoveSprite(id, twips.x(), twips.y());
+    view.SetVisible(id, true);
+    view.BringToFront(id);
+}
+
+}  // namespace
+
+class TestTableView : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        if (app::IsCreated())
+            app::Release();
+    }
+
+    void twipsBecomePixelsAtFifteenEach_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("card width") << 1065 << 71;
+        QTest::newRow("card height") << 1440 << 96;
+        QTest::newRow("fan step") << 250 << 17;
+        QTest::newRow("below half") << 7 << 0;
+        QTest::newRow("above half") << 8 << 1;
+        QTest::newRow("left of the table") << -300 << -20;
+    }
+    void twipsBecomePixelsAtFifteenEach()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(TableView::ToPixels(twips), pixels);
+        QCOMPARE(TableView::ToPixels(QRect(twips, 0, 1065, 1440)), QRect(pixels, 0, 71, 96));
+    }
+
+    void cardsLieAboveMarkersAndTheLastBroughtForwardOnTop()
+    {
+        app::Create(Services());
+        TableView view;
+        put(view, card(1), {0, 0});
+        put(view, card(2), {300, 300});
+        put(view, home(1), {0, 0});  // brought forward last, still below the cards
+        QCOMPARE(view.DrawingOrder(), (QList<SpriteId>{home(1), card(1), card(2)}));
+
+        // Where the two cards overlap the later one is hit; elsewhere the
+        // first one; the marker only where no card lies.
+        QCOMPARE(*view.SpriteAt({30, 30}), card(2));
+        QCOMPARE(*view.SpriteAt({5, 5}), card(1));
+        view.BringToFront(card(1));
+        QCOMPARE(*view.SpriteAt({30, 30}), card(1));
+        view.SetVisible(card(1), false);
+        QCOMPARE(*view.SpriteAt({5, 5}), home(1));
+        QVERIFY(!view.SpriteAt({500, 500}));
+
+        // Element 0 exists from the start but shows nothing until asked.
+        QVERIFY(!view.IsVisible(card(0)));
+        view.DestroySprite(card(2));
+        QVERIFY(!view.IsVisible(card(2)));
+        QCOMPARE(view.DrawingOrder(), (QList<SpriteId>{home(1)}));
+    }
+
+    void carriedCardsFollowAndComeForwardInTheirOrder()
+    {
+        app::Create(Services());
+        TableView view;
+        put(view, card(1), {0, 0});
+        put(view, card(2), {0, 250});
+        put(view, card(3), {0, 500});
+        put(view, card(4), {3000, 0});
+        view.Attach(card(1), card(3), 0, 500);
+        view.Attach(card(1), card(2), 0, 250);
+        view.BringToFront(card(1));
+        QCOMPARE(view.DrawingOrder(), (QList<SpriteId>{card(4), card(1), card(2), card(3)}));
+        view.MoveSprite(card(1), 3000, 150);
+        QCOMPARE(view.SpritePos(card(2)), QPoint(3000, 400));
+        QCOMPARE(view.SpritePos(card(3)), QPoint(3000, 650));
+        view.Release(card(2));
+        view.MoveSprite(card(1), 0, 0);
+        QCOMPARE(view.SpritePos(card(2)), QPoint(3000, 400));  // released: stays
+        QCOMPARE(view.SpritePos(card(3)), QPoint(0, 500));
+    }
+
+    void onlyWhatChangesIsRepainted()
+    {
+        app::Create(Services());
+        TableView view;
+        view.resize(800, 500);
+        put(view, card(1), {1500, 1500});
+        put(view, card(2), {6000, 3000});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintRecorder recorder;
+        view.installEventFilter(&recorder);
+        QCoreApplication::processEvents();
+        recorder.painted = QRegion();
+        recorder.paints = 0;
+
+        const QRect before = view.PixelRect(card(1));
+        view.MoveSprite(card(1), 1650, 1500);
+        QTRY_VERIFY(recorder.paints > 0);
+        const QRegion allowed = QRegion(before) + view.PixelRect(card(1));
+        QVERIFY(allowed.contains(recorder.painted.boundingRect()));
+        QVERIFY(!recorder.painted.intersects(view.PixelRect(card(2))));
+
+        // Calls that change nothing paint nothing.
+        recorder.paints = 0;
+        view.MoveSprite(card(1), 1650, 1500);
+        view.SetPicture(card(1), {PictureKind::Face, 1});
+        view.SetVisible(card(2), true);
+        view.SetSize(card(2), 1065, 1440);
+        QTest::qWait(50);
+        QCOMPARE(recorder.paints, 0);
+    }
+
+    void picturesAreCachedPerPictureAndSize()
+    {
+        app::Create(Services());
+        TableView view;
+        QList<QSize> asked;
+        view.SetPictureSource([&asked](PictureRef, QSize size) {
+            asked.append(size);
+            QImage image(size / 2, QImage::Format_ARGB32_Premultiplied);  // scaled up by the view
+            image.fill(Qt::red);
+            return image;
+        });
+        view.resize(400, 300);
+        put(view, card(1), {0, 0}, 5);
+        put(view, card(2), {1500, 0}, 5);
+        put(view, card(3), {3000, 0}, 6);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(view.CachedPictures(), 2);
+        QCOMPARE(asked.size(), 2);
+        const QSize device = (QSizeF(71, 96) * view.devicePixelRatioF()).toSize();
+        QCOMPARE(asked.first(), device);
+        const QImage shot = view.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(35 * view.devicePixelRatioF(), 48 * view.devicePixelRatioF())), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(350 * view.devicePixelRatioF(), 250 * view.devicePixelRatioF())), QColor(0, 64, 0));
+    }
+
+    void aDraggedRunFollowsThePointerAndLandsInOneMove()
+    {
+        TableFixture table;
+        TableView view;
+        view.SetFrameMs(0);
+        app::SetSurface(&view);
+        mOptions::AutoPlay.Save(0);
+        QVERIFY(table.deal("Klondike", 1));
+        table.startGame();
+        table.arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
+        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::Play().PressCard(id, x, y); });
+        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::Play().DragCard(id, x, y); });
+        connect(&view, &TableView::CardReleased, [](short id) { app::Play().ReleaseCard(id); });
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const SpriteId nine = cPlay::CardSprite(table.card("91"));
+        const SpriteId eight = cPlay::CardSprite(table.card("80"));
+        const SpriteId seven = cPlay::CardSprite(table.card("71"));
+        // Pressed where only the nine shows: above the eight lying on it.
+        const QPoint grip = view.PixelRect(nine).topLeft() + QPoint(30, 8);
+        QCOMPARE(*view.SpriteAt(grip), nine);
+        sendMouse(&view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        QVERIFY(app::Play().Dragging());
+        QCOMPARE(view.DrawingOrder().mid(view.DrawingOrder().size() - 3), (QList<SpriteId>{nine, eight, seven}));
+
+        const cGames& games = app::Games();
+        const QPoint target(TableView::ToPixels(games.GetCordX(0, 3, 1)), TableView::ToPixels(games.GetCordY(0, 3, 1)));
+        const QPoint to = target + QPoint(30, 8);
+        sendMouse(&view, QEvent::MouseMove, (grip + to) / 2, Qt::LeftButton);
+        sendMouse(&view, QEvent::MouseMove, to, Qt::LeftButton);
+        QCOMPARE(view.PixelRect(nine).topLeft(), target);
+        QCOMPARE(view.SpritePos(eight), view.SpritePos(nine) + QPoint(0, 250));
+        QCOMPARE(view.SpritePos(seven), view.SpritePos(nine) + QPoint(0, 500));
+
+        sendMouse(&view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QVERIFY(!app::Play().Dragging());
+        QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
+        QCOMPARE(table.recorded(), 1);
+        QCOMPARE(view.SpritePos(seven), QPoint(games.GetCordX(0, 3, 3), games.GetCordY(0, 3, 3)));
+        app::SetSurface(nullptr);
+    }
+
+    void stockPlaceIsClickedOnlyByAPressAndReleaseOnIt()
+    {
+        app::Create(Services());
+        TableView view;
+        view.resize(400, 300);
+        put(view, {SpriteKind::Stock, 0}, {0, 0}, 16);
+        QSignalSpy clicked(&view, &TableView::StockPlaceClicked);
+        QSignalSpy pressed(&view, &TableView::CardPressed);
+        sendMouse(&view, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+        sendMouse(&view, QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+        QCOMPARE(clicked.count(), 1);
+        sendMouse(&view, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+        sendMouse(&view, QEvent::MouseButtonRelease, {300, 200}, Qt::NoButton);  // slid off
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(pressed.count(), 0);
+    }
+};
+
+QUORREL_GUI_TEST_MAIN(TestTableView)
+#include "tst_tableview.moc"
