@@ -9,6 +9,8 @@ const QList<Verb>& Verbs()
 {
     static const QList<Verb> verbs = {
         {"deal", "NAME NUMBER", "print the table of a deal as it stands after the deal", &Deal},
+        {"replay", "FILE",
+         "print a game file's header and the table after all its moves are redone", &Replay},
     };
     return verbs;
 }
