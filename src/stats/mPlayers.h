@@ -1,0 +1,19 @@
+#pragma once
+// Section "Players": up to 20 player names in slots "1" to "20", used
+// contiguously from "1", and the current player in "CurPlayer".
+#include "settings/Setting.h"
+
+#include <QString>
+
+namespace mPlayers {
+
+inline constexpr const char* Section = "Players";
+inline constexpr int MaxPlayers = 20;
+
+// The name in slot 1..20; empty for an empty slot.
+QString GetPlayerSlot(int slot);
+void SavePlayerSlot(int slot, const QString& name);
+
+inline constexpr TextSetting CurPlayer{Section, "CurPlayer", ""};
+
+}  // namespace mPlayers
