@@ -4,6 +4,8 @@
 #include "core/App.h"
 #include "stats/cScore.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace {
@@ -49,9 +51,9 @@ int RunReportVerb(const QStringList& args)
         std::fprintf(stderr, "%d damaged score-file lines skipped\n", int(score.DamagedLines()));
     int status = 0;
     if (outFile.isEmpty()) {
-        const QByteArray bytes = score.ReportText().toUtf8();
-        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
-            || std::fflush(stdout) != 0) {
+        std::fflush(stdout);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || !score.WriteReportTo(out) || !out.flush()) {
             std::fputs("quorrel-cli report: the report could not be written\n", stderr);
             status = 2;
         }

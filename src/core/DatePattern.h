@@ -20,8 +20,10 @@ public:
     bool IsUsable() const { return m_usable; }
     bool HasTime() const { return m_hasTime; }
     // The date and time the whole text (blanks around it ignored) stands
-    // for; invalid when it does not match. A pattern without a time gives
-    // midnight. A two-digit year is taken in 1930..2029.
+    // for, as on a wall clock: held as Qt::UTC, so that no time-zone rules
+    // are looked up (they cost more than the whole match). Invalid when the
+    // text does not match. A pattern without a time gives midnight. A
+    // two-digit year is taken in 1930..2029.
     QDateTime Match(QStringView text) const;
 
     // The pattern letters split into fields and literal texts: "HH:mm 't'"

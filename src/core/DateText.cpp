@@ -56,20 +56,29 @@ QString ShortDateFormat() { return withFullYear(QLocale().dateFormat(QLocale::Sh
 
 QString LongTimeFormat() { return withoutZone(QLocale().timeFormat(QLocale::LongFormat)); }
 
-QString GeneralDateText(const QDateTime& when)
+DateTextWriter::DateTextWriter() : m_dateFormat(ShortDateFormat()), m_timeFormat(LongTimeFormat()) {}
+
+QString DateTextWriter::General(const QDateTime& when) const
 {
     if (!when.isValid()) return QString();
-    const QLocale locale;
-    const QString date = locale.toString(when.date(), ShortDateFormat());
+    const QString date = m_locale.toString(when.date(), m_dateFormat);
     if (isMidnight(when.time())) return plainBlanks(date);
-    return plainBlanks(date + QLatin1Char(' ') + locale.toString(when.time(), LongTimeFormat()));
+    return plainBlanks(date + QLatin1Char(' ') + m_locale.toString(when.time(), m_timeFormat));
 }
 
-QString ShortDateText(const QDate& date)
+QString DateTextWriter::Short(const QDate& date) const
 {
     if (!date.isValid()) return QString();
-    return plainBlanks(QLocale().toString(date, ShortDateFormat()));
+    if (date != m_lastDate) {
+        m_lastDate = date;
+        m_lastShort = plainBlanks(m_locale.toString(date, m_dateFormat));
+    }
+    return m_lastShort;
 }
+
+QString GeneralDateText(const QDateTime& when) { return DateTextWriter().General(when); }
+
+QString ShortDateText(const QDate& date) { return DateTextWriter().Short(date); }
 
 DateTextReader::DateTextReader()
 {
@@ -96,7 +105,7 @@ QDateTime DateTextReader::Read(const QString& text) const
     const QString trimmed = text.trimmed();
     for (const QString& f : m_localeFormats) {
         const QDateTime when = m_locale.toDateTime(trimmed, f);
-        if (when.isValid()) return when;
+        if (when.isValid()) return QDateTime(when.date(), when.time(), Qt::UTC);
     }
     return QDateTime();
 }

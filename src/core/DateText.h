@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include "core/DatePattern.h"
@@ -16,6 +17,23 @@ QString ShortDateFormat();   // e.g. "M/d/yyyy"
 QString LongTimeFormat();    // e.g. "h:mm:ss AP"
 QString GeneralDateText(const QDateTime& when);  // "" for an invalid date
 QString ShortDateText(const QDate& date);
+
+// The same two forms; build one for many dates: it takes the locale's
+// patterns once.
+class DateTextWriter {
+public:
+    DateTextWriter();
+    QString General(const QDateTime& when) const;
+    QString Short(const QDate& date) const;
+
+private:
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_timeFormat;
+    // Games of one day follow each other: the last short date is kept.
+    mutable QDate m_lastDate;
+    mutable QString m_lastShort;
+};
 
 // Reads date texts. Tried in turn: the general date form of the locale in
 // force (with the time, or the date alone; the locale's own two-digit-year
@@ -26,7 +44,8 @@ QString ShortDateText(const QDate& date);
 class DateTextReader {
 public:
     DateTextReader();
-    QDateTime Read(const QString& text) const;  // invalid when unreadable
+    // The wall-clock date and time (held as Qt::UTC); invalid when unreadable.
+    QDateTime Read(const QString& text) const;
 
 private:
     QLocale m_locale;

@@ -17,8 +17,10 @@ QString WriteLine(const QStringList& items)
 
 QString PrintNumber(qint64 n)
 {
-    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n)
-        + QLatin1Char(' ');
+    QString text = QString::number(n < 0 ? -n : n);
+    text.prepend(n < 0 ? QLatin1Char('-') : QLatin1Char(' '));
+    text += QLatin1Char(' ');
+    return text;
 }
 
 QString PrintZoneLine(const QList<qint64>& numbers)
@@ -41,8 +43,7 @@ PrintLine& PrintLine::AddNumber(qint64 n) { return Add(PrintNumber(n)); }
 
 PrintLine& PrintLine::Zone()
 {
-    const qsizetype next = (m_text.size() / PrintZoneWidth + 1) * PrintZoneWidth;
-    m_text += QString(next - m_text.size(), QLatin1Char(' '));
+    m_text.resize((m_text.size() / PrintZoneWidth + 1) * PrintZoneWidth, QLatin1Char(' '));
     return *this;
 }
 

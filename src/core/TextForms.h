@@ -36,11 +36,18 @@ QString PrintZoneLine(const QList<qint64>& numbers);
 // other follow directly, as after a semicolon.
 class PrintLine {
 public:
+    PrintLine() { m_text.reserve(128); }
     PrintLine& Add(const QString& text);  // a text item, as it is
     PrintLine& AddNumber(qint64 n);       // a number item, " 12 " or "-12 "
     PrintLine& Zone();
     // The line ended by CR LF.
     QString Finished() const { return m_text + QLatin1String(CrLf); }
+    // Appends the line, ended by CR LF, to out.
+    void AppendTo(QString& out) const
+    {
+        out += m_text;
+        out += QLatin1String(CrLf);
+    }
 private:
     QString m_text;
 };

@@ -1,10 +1,23 @@
 #include "core/TimeText.h"
 
+namespace {
+void appendTwoDigits(QString& text, qint64 n)
+{
+    text += QLatin1Char(char('0' + n / 10));
+    text += QLatin1Char(char('0' + n % 10));
+}
+}  // namespace
+
 QString TimeText(qint64 seconds)
 {
     const qint64 s = seconds < 0 ? -seconds : seconds;
-    const QLatin1Char zero('0');
-    return (seconds < 0 ? QStringLiteral("-") : QString()) + QString::number(s / 3600) + QLatin1Char(':')
-        + QStringLiteral("%1").arg(s / 60 % 60, 2, 10, zero) + QLatin1Char(':')
-        + QStringLiteral("%1").arg(s % 60, 2, 10, zero);
+    QString text;
+    text.reserve(12);
+    if (seconds < 0) text += QLatin1Char('-');
+    text += QString::number(s / 3600);
+    text += QLatin1Char(':');
+    appendTwoDigits(text, s / 60 % 60);
+    text += QLatin1Char(':');
+    appendTwoDigits(text, s % 60);
+    return text;
 }

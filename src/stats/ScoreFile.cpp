@@ -147,6 +147,8 @@ void ReadScoreFile(const QString& path, const QString& player, QList<ScoreRecord
     const QString whole = utf8.decode(bytes);
     const bool allUtf8 = !utf8.hasError();
 
+    const qsizetype needed = into.size() + bytes.count('\n');
+    if (into.capacity() < needed) into.reserve(qMax(needed, into.capacity() * 2));
     const DateTextReader dates;
     qsizetype start = 0;
     qsizetype startChar = 0;  // the same position in whole

@@ -15,8 +15,13 @@ struct ScoreRecord {
     qint32 Score = 0;   // may be negative
     qint16 Won = 0;     // 1 won, 0 lost
     QString Player;     // whose file it came from; never written to a file
-    QDateTime Recorded; // DateText read as a date (invalid in session records)
+    // DateText read as a date and time, as on a wall clock (held as
+    // Qt::UTC); invalid in session records.
+    QDateTime Recorded;
 };
+
+// Every member moves with a plain copy of its bytes, so large tables grow fast.
+Q_DECLARE_TYPEINFO(ScoreRecord, Q_RELOCATABLE_TYPE);
 
 struct StatTotals {
     qint32 Played = 0;

@@ -12,6 +12,7 @@
 #include "stats/PlayerList.h"
 #include "stats/ScoreFile.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace {
@@ -49,26 +50,61 @@ QString gameNoItem(const QVariant& gameNo)
     return (digits.startsWith(QLatin1Char('-')) ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
 }
 
-QString fullListLine(const ScoreRecord& r)
+void addFullListLine(QString& text, const ScoreRecord& r, const DateTextWriter& dates)
 {
     PrintLine l;
-    l.Add(r.Recorded.isValid() ? ShortDateText(r.Recorded.date()) : r.DateText).Zone();
+    l.Add(r.Recorded.isValid() ? dates.Short(r.Recorded.date()) : r.DateText).Zone();
     l.Add(r.GameName.left(FullListNameWidth)).Zone();
     l.Add(r.Player.left(FullListNameWidth)).Zone();
     l.Add(r.Won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost")).Zone();
     l.AddNumber(r.Score).Zone().AddNumber(r.Moves).Zone();
-    l.Add(TimeText(r.Time)).Add(QString(5, QLatin1Char(' '))).Add(gameNoItem(r.GameNo));
-    return l.Finished();
+    l.Add(TimeText(r.Time)).Add(QStringLiteral("     ")).Add(gameNoItem(r.GameNo));
+    l.AppendTo(text);
 }
+
+// Collects the report's text and hands it on to the device in pieces, so
+// that a report of any length needs little memory.
+class ReportSink {
+public:
+    explicit ReportSink(QIODevice& device) : m_device(device) { m_text.reserve(PieceSize + 1024); }
+    QString& Text() { return m_text; }
+    // Hands the text on once a piece is full.
+    void Pass()
+    {
+        if (m_text.size() >= PieceSize) Flush();
+    }
+    // Hands on what is left; false when any write failed.
+    bool Flush()
+    {
+        const QByteArray bytes = m_text.toUtf8();
+        m_text.resize(0);
+        if (m_ok && m_device.write(bytes) != bytes.size()) m_ok = false;
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype PieceSize = 64 * 1024;
+    QIODevice& m_device;
+    QString m_text;
+    bool m_ok = true;
+};
 
 }  // namespace
 
 QString cScore::ReportText() const
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteReportTo(buffer);
+    return QString::fromUtf8(buffer.data());
+}
+
+bool cScore::WriteReportTo(QIODevice& device) const
+{
     const cData& data = app::Data();
     const QString blank = line(QStringLiteral(" "));
-    QString text;
-    text.reserve(256 + m_table.size() * 100);
+    ReportSink out(device);
+    QString& text = out.Text();
 
     text += line(data.ProdName() + QStringLiteral(" Score Board"));
     text += blank + line(QString(25, QLatin1Char('*'))) + blank;
@@ -119,17 +155,19 @@ QString cScore::ReportText() const
     text += line(QStringLiteral("Full Statistics")) + line(QString(14, QLatin1Char('-')));
     text += headings({QStringLiteral("Date"), QStringLiteral("Game"), QStringLiteral("Player"), QStringLiteral("Status"),
                       QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time"), QStringLiteral("Game No")});
-    for (const ScoreRecord& r : m_table) text += fullListLine(r);
-    return text;
+    const DateTextWriter dates;
+    for (const ScoreRecord& r : m_table) {
+        addFullListLine(text, r, dates);
+        out.Pass();
+    }
+    return out.Flush();
 }
 
 bool cScore::WriteReport(const QString& path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ReportText().toUtf8();
-    if (file.write(bytes) != bytes.size()) return false;
-    return file.commit();
+    return WriteReportTo(file) && file.commit();
 }
 
 void cScore::ExportStat()

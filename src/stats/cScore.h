@@ -13,6 +13,8 @@
 #include <QtGlobal>
 #include <array>
 
+class QIODevice;
+
 class cScore {
 public:
     static constexpr int TopSize = 20;
@@ -76,6 +78,8 @@ public:
     void ExportStat();
     // Writes the report of the loaded table to path (replacing it whole).
     bool WriteReport(const QString& path) const;
+    // The same report in UTF-8 to an open device; false when a write failed.
+    bool WriteReportTo(QIODevice& device) const;
     // The report's text, lines ended by CR LF.
     QString ReportText() const;
 

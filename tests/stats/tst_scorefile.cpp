@@ -17,6 +17,9 @@
 
 namespace {
 
+// Dates read from texts are wall-clock dates and times.
+QDateTime wall(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+
 QStringList allFilesUnder(const QString& root)
 {
     QStringList files;
@@ -101,7 +104,7 @@ private slots:
         QCOMPARE(first.Won, qint16(0));
         QCOMPARE(first.Player, QString("Zoë"));
         const ScoreRecord second = score.GetScore(2);
-        QCOMPARE(second.Recorded, QDateTime(QDate(2005, 12, 14), QTime(21, 6, 46)));
+        QCOMPARE(second.Recorded, wall(QDate(2005, 12, 14), QTime(21, 6, 46)));
         QCOMPARE(second.GameNo, QVariant("12a"));
         QCOMPARE(score.GetScore(3).GameNo.toDouble(), 2.5);
         QCOMPARE(score.GetScore(4).GameName, QString());  // past the end: empty
@@ -167,12 +170,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
-        const QDateTime evening(QDate(2005, 12, 14), QTime(21, 5, 46));
-        const QDateTime midnight(QDate(2005, 12, 14), QTime(0, 0));
+        const QDateTime evening = wall(QDate(2005, 12, 14), QTime(21, 5, 46));
+        const QDateTime midnight = wall(QDate(2005, 12, 14), QTime(0, 0));
         QTest::newRow("US form") << "en_US" << "12/14/2005 9:05:46 PM" << evening;
         QTest::newRow("US date alone") << "en_US" << "12/14/2005" << midnight;
         QTest::newRow("US two-digit year") << "en_US" << "12/14/05 9:05:46 PM" << evening;
-        QTest::newRow("US morning") << "en_US" << "1/2/2006 12:30:00 AM" << QDateTime(QDate(2006, 1, 2), QTime(0, 30));
+        QTest::newRow("US morning") << "en_US" << "1/2/2006 12:30:00 AM" << wall(QDate(2006, 1, 2), QTime(0, 30));
         QTest::newRow("German form") << "de_DE" << "14.12.2005 21:05:46" << evening;
         QTest::newRow("British form") << "en_GB" << "14/12/2005 21:05:46" << evening;
         QTest::newRow("C locale form") << "C" << "14 Dec 2005 21:05:46" << evening;
@@ -212,7 +215,7 @@ private slots:
                                       QDateTime(QDate(1999, 7, 4), QTime(0, 0))}) {
             const QString text = GeneralDateText(when);
             QVERIFY2(!text.contains('"') && !text.contains('\n'), qPrintable(text));
-            QCOMPARE(ReadDateText(text), when);
+            QCOMPARE(ReadDateText(text), wall(when.date(), when.time()));
         }
     }
 
@@ -225,8 +228,8 @@ private slots:
         cScore& score = app::Score();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 2);
-        QCOMPARE(score.GetScore(1).Recorded, QDateTime(QDate(2005, 12, 14), QTime(21, 5, 46)));
-        QCOMPARE(score.GetScore(2).Recorded, QDateTime(QDate(2006, 1, 2), QTime(8, 0)));
+        QCOMPARE(score.GetScore(1).Recorded, wall(QDate(2005, 12, 14), QTime(21, 5, 46)));
+        QCOMPARE(score.GetScore(2).Recorded, wall(QDate(2006, 1, 2), QTime(8, 0)));
     }
 
     void hostileNameNeverWritesOrDeletesElsewhere_data()
