@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 using Tokens = QList<DatePattern::Token>;
@@ -96,6 +98,8 @@ DateTextReader::DateTextReader()
 
 QDateTime DateTextReader::Read(const QString& text) const
 {
+    // Every date form has digits; a text without any is not tried at all.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) return QDateTime();
     for (const DatePattern& p : m_patterns) {
         const QDateTime when = p.Match(text);
         if (when.isValid()) return when;

@@ -270,6 +270,16 @@ private slots:
         QCOMPARE(victim.readAll(), QByteArray("keep me"));
     }
 
+    void unwritableFileRecordsNothing()
+    {
+        f.SetPlayers({"Ann"});
+        QVERIFY(QDir().mkpath(ScoreFixture::MakerFolder() + "/Quorrel 6.0Ann.sre"));  // a folder in its place
+        QVERIFY(!app::Score().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        app::Score().OpenAllScore();
+        QCOMPARE(app::Score().ScoreTop(), 0);
+        QCOMPARE(app::Score().DamagedLines(), 0);
+    }
+
     void quotesAndLineBreaksNeverBreakALine()
     {
         f.SetPlayers({"Ann"});

@@ -1,6 +1,7 @@
 // Totals, dates, the session list and clearing the statistics.
 #include "core/App.h"
 #include "core/TimeText.h"
+#include "platform/FileSystem.h"
 #include "stats/cScore.h"
 #include "stats/mPlayers.h"
 #include "support/ScoreFixture.h"
@@ -20,6 +21,12 @@ static char* toString(const StatTotals& t)
                        .arg(t.Played).arg(t.Won).arg(t.Lost).arg(t.Score).arg(t.Moves).arg(t.Time)
                        .toUtf8().constData());
 }
+
+// The real file system, except that nothing can be deleted.
+class UndeletableFiles : public cFileSystem {
+public:
+    bool DeleteFile(const QString&) override { return false; }
+};
 
 class TestScoreTotals : public QObject {
     Q_OBJECT
@@ -127,6 +134,20 @@ private slots:
         // What is in memory stays.
         QCOMPARE(score.ScoreTop(), 5);
         QCOMPARE(score.SesTop(), 1);
+    }
+
+    void clearStatNeverReportsAFileThatStayed()
+    {
+        f.TearDown();
+        UndeletableFiles files;
+        f.SetUp(&files);
+        fillStore();
+        app::Score().ClearStat();
+        QVERIFY(QFile::exists(ScoreFixture::MakerFolder() + "/Quorrel 6.0Ann.sre"));
+        QCOMPARE(f.prompts.lastMessage(), QString("The Statistics of Ann, Bob could not be Cleared."));
+        QCOMPARE(f.prompts.messages.last().icon, MsgIcon::Warning);
+        f.TearDown();
+        f.SetUp();
     }
 
     void timeTextShowsHoursMinutesSeconds_data()

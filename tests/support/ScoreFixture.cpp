@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-void ScoreFixture::SetUp()
+void ScoreFixture::SetUp(IFileSystem* fileSystem)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     WipeProgramFolders();
@@ -20,7 +20,7 @@ void ScoreFixture::SetUp()
     s.prompts = &prompts;
     s.settings = &settings;
     s.clock = &clock;
-    app::Create(s);
+    app::Create(s, fileSystem);
     SetupCatalogue();
 }
 

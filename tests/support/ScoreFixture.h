@@ -11,14 +11,17 @@
 #include <QString>
 #include <QStringList>
 
+class IFileSystem;
+
 class ScoreFixture {
 public:
     FakePrompts prompts;
     MemorySettings settings;
     FakeClock clock;
 
-    // Wipes the program's folders, creates the objects, fills the catalogue.
-    void SetUp();
+    // Wipes the program's folders, creates the objects (with the given file
+    // system, or the real one), fills the catalogue.
+    void SetUp(IFileSystem* fileSystem = nullptr);
     void TearDown();
 
     // Slots 1.. get these names; the first is the current player.
