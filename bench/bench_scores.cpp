@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 
 namespace {
 
@@ -43,11 +45,22 @@ void writeHistory(const QString& player, int seed)
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
-double millisecondsOf(const std::function<void()>& work, int runs)
+double cpuMilliseconds()
 {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall-clock milliseconds a run; the processor time of the process goes to
+// *cpu (on a busy machine the wall clock says more about the neighbours).
+double millisecondsOf(const std::function<void()>& work, int runs, double* cpu = nullptr)
+{
+    const double cpuStart = cpuMilliseconds();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < runs; ++i) work();
+    if (cpu) *cpu = (cpuMilliseconds() - cpuStart) / runs;
     return double(t.nsecsElapsed()) / runs / 1e6;
 }
 
@@ -78,17 +91,18 @@ int main(int argc, char** argv)
 
     cScore& score = app::Score();
     const int runs = 3;
-    const double open = millisecondsOf([&score] { score.OpenAllScore(); }, runs);
-    std::printf("OpenAllScore, %d players x %d records: %.0f ms (%d records, %d damaged)\n", Players,
-                RecordsPerPlayer, open, int(score.ScoreTop()), int(score.DamagedLines()));
+    double cpu = 0;
+    const double open = millisecondsOf([&score] { score.OpenAllScore(); }, runs, &cpu);
+    std::printf("OpenAllScore, %d players x %d records: %.0f ms (processor %.0f ms; %d records, %d damaged)\n",
+                Players, RecordsPerPlayer, open, cpu, int(score.ScoreTop()), int(score.DamagedLines()));
 
     const double sort = millisecondsOf([&score] { score.Sort(QString(), QString(), 0); }, runs);
     const double finSort = millisecondsOf([&score] { score.FinSort(true, false); }, runs);
     std::printf("Sort: %.1f ms, FinSort by time: %.1f ms\n", sort, finSort);
 
     const QString report = home.filePath(QStringLiteral("Scoreboard.txt"));
-    const double write = millisecondsOf([&score, &report] { score.WriteReport(report); }, runs);
-    std::printf("WriteReport: %.0f ms (%lld bytes)\n", write, QFile(report).size());
+    const double write = millisecondsOf([&score, &report] { score.WriteReport(report); }, runs, &cpu);
+    std::printf("WriteReport: %.0f ms (processor %.0f ms; %lld bytes)\n", write, cpu, QFile(report).size());
 
     const double append = millisecondsOf([&score] { score.AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1); }, 200);
     std::printf("AddScore to a %d-line file: %.3f ms\n", RecordsPerPlayer, append);
