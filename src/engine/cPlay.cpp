@@ -173,6 +173,9 @@ bool cPlay::MoveCard(short picID, short dCell, short dPile, short dPos, std::int
 {
     if (dCell == area::Foundation && GetTop(area::Foundation, dPile) == 12) return false;
     if (!movePossible(picID, dCell, dPile, dPos, mCards)) return false;
+    // A move the journal cannot record (it is full, or a step of its own is
+    // running) is not made at all.
+    if (tMod != JournalMove && !app::Engine().RoomForMoves()) return false;
 
     const TablePlace source = CardPlace(picID);
     if (tMod != JournalMove && source.Cell == area::Tableau && source.Pos > 0) {
@@ -244,5 +247,11 @@ void cPlay::recordPlace(short picID, short cell, short pile, short pos, short fM
 
 void cPlay::winCheck()
 {
-    if (m_totalCards > 0 && app::Engine().TotalGoalCards() == m_totalCards) OpenFinishDialog();
+    // Nested moves each end with this check; only the first that finds every
+    // card home opens the finish step, even if that step leaves the game
+    // running.
+    if (m_finishOpened || m_totalCards == 0) return;
+    if (app::Engine().TotalGoalCards() != m_totalCards) return;
+    m_finishOpened = true;
+    OpenFinishDialog();
 }

@@ -209,6 +209,9 @@ private:
     int m_rightMarkers = 0;
     int m_resMarkers = 0;
 
+    // The win check opened the finish step for this deal.
+    bool m_finishOpened = false;
+
     // Drag state.
     bool m_dragging = false;
     short m_multiCount = 0;
