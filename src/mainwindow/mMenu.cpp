@@ -255,9 +255,9 @@ CommandState CurrentState()
     s.gameStatus = session.Game_Status();
     s.replayRunning = !mReplay::Idle();
     s.stopEnabled = mReplay::StopEnabled();
-    s.undoPossible = journal.GetTransID() > 0;
-    s.redoPossible = journal.GetTransID() < journal.GetTransTop();
-    s.moveStarted = journal.GetTransTop() > 0;
+    s.undoPossible = journal.UndoPossible();
+    s.redoPossible = journal.RedoPossible();
+    s.moveStarted = journal.MoveStarted();
     s.autoPlayAllowed = app::Games().DisAutoPlay() == 0;
     s.autoPlayOption = mOptions::AutoPlay.Get();
     s.showToolbarOption = mOptions::ShowToolbar.Get();

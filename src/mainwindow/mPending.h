@@ -12,5 +12,7 @@ void MarkNowPlaying(const QString& path);
 // A pending game ends unfinished: it is written back to its own pending
 // file, and the menu follows.
 void ReturnToPending(const QString& path);
+// The game in play goes to the pending list (the "AddPend" command).
+void MoveToPending();
 
 }  // namespace mPending

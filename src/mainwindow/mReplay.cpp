@@ -1,20 +1,84 @@
 #include "mainwindow/mReplay.h"
 
+#include "appearance/mAnimation.h"
+#include "core/App.h"
+#include "journal/cEngine.h"
+
 namespace mReplay {
+
 namespace {
-Direction g_running = Direction::None;
-bool g_stop = false;
-std::function<void(Direction)> g_timers;
-void run(Direction d) { g_running = d; if (g_timers) g_timers(d); }
+
+struct State {
+    Direction running = Direction::None;
+    bool stopEnabled = false;
+    bool inForwardTick = false;
+    bool inBackTick = false;
+    std::function<void(Direction)> timers;
+};
+
+State& state()
+{
+    static State s;
+    return s;
 }
-Direction Running() { return g_running; }
-bool Idle() { return g_running == Direction::None; }
-bool StopEnabled() { return g_stop; }
+
+void run(Direction direction)
+{
+    State& s = state();
+    s.running = direction;
+    if (s.timers)
+        s.timers(direction);
+}
+
+// One step in a direction; false at the end of the journal.
+bool step(Direction direction)
+{
+    short speed = mAnimation::ReplaySpeed.Get();
+    cEngine& journal = app::Engine();
+    return direction == Direction::Forward ? journal.Redo(speed) : journal.Undo(speed);
+}
+
+void tick(Direction direction, bool& busy)
+{
+    if (busy || state().running != direction)
+        return;
+    busy = true;
+    state().stopEnabled = true;
+    const bool more = step(direction);
+    busy = false;
+    // A stop that came during the step wins.
+    if (!more && state().running == direction)
+        StopReplay();
+}
+
+}  // namespace
+
+Direction Running() { return state().running; }
+bool Idle() { return state().running == Direction::None; }
+bool StopEnabled() { return state().stopEnabled; }
+
 void StartForward() { run(Direction::Forward); }
 void StartBack() { run(Direction::Back); }
-void StopReplay() { g_stop = false; run(Direction::None); }
-void ReplayAll() { StartForward(); }
-void ForwardTick() { g_stop = true; }
-void BackTick() { g_stop = true; }
-void SetTimerHandler(std::function<void(Direction)> handler) { g_timers = std::move(handler); }
+
+void StopReplay()
+{
+    state().stopEnabled = false;
+    run(Direction::None);
+}
+
+void ReplayAll()
+{
+    short speed = 1;
+    app::Engine().UndoAll(speed);
+    StartForward();
+}
+
+void ForwardTick() { tick(Direction::Forward, state().inForwardTick); }
+void BackTick() { tick(Direction::Back, state().inBackTick); }
+
+void SetTimerHandler(std::function<void(Direction)> handler)
+{
+    state().timers = std::move(handler);
+}
+
 }  // namespace mReplay
