@@ -17,6 +17,11 @@ StartUp::~StartUp()
 
 void StartUp::ShowSplash()
 {
+    // QUORREL_NO_SPLASH=1 goes straight to the main window (for timing it).
+    if (qEnvironmentVariableIntValue("QUORREL_NO_SPLASH") == 1) {
+        showMainWindow();
+        return;
+    }
     m_splash = new frmSplash;
     connect(m_splash, &frmSplash::Finished, this, &StartUp::showMainWindow);
     m_splash->Start();

@@ -111,9 +111,13 @@ void frmMain::connectTable()
         if (app::IsCreated())
             app::Play().PressStockPlace();
     });
+    // QUORREL_BENCH=1: when the table is first painted, the time (ms since
+    // the epoch) and where the table lies on the screen, for the scripts in tools/.
     if (qEnvironmentVariableIntValue("QUORREL_BENCH") == 1) {
-        connect(m_table, &TableView::FirstPainted, this, [] {
-            fprintf(stderr, "first-paint %lld\n", QDateTime::currentMSecsSinceEpoch());
+        connect(m_table, &TableView::FirstPainted, this, [this] {
+            const QPoint origin = m_table->mapToGlobal(QPoint(0, 0));
+            fprintf(stderr, "first-paint %lld\ntable-origin %d %d\n", QDateTime::currentMSecsSinceEpoch(),
+                    origin.x(), origin.y());
             fflush(stderr);
         });
     }
