@@ -265,14 +265,18 @@ void frmMain::EnablingTick()
 void frmMain::ForwardTick()
 {
     // A step waits for the move under way; the next tick takes it.
-    if (app::IsCreated() && !Busy())
+    if (app::IsCreated() && !Busy()) {
         mReplay::ForwardTick();
+        refreshCommands();
+    }
 }
 
 void frmMain::BackwardTick()
 {
-    if (app::IsCreated() && !Busy())
+    if (app::IsCreated() && !Busy()) {
         mReplay::BackTick();
+        refreshCommands();
+    }
 }
 
 void frmMain::WallPaperTick()

@@ -1,0 +1,332 @@
+// The main window over a real session: its timers, the dispatcher, the
+// enabling of menus and toolbar, replay steps, run-time entries, and
+// timer ticks and commands that arrive while a move is animating.
+#include "appearance/mAnimation.h"
+#include "core/App.h"
+#include "core/cGamePlay.h"
+#include "engine/cGames.h"
+#include "engine/cPlay.h"
+#include "journal/cEngine.h"
+#include "mainwindow/mReplay.h"
+#include "mainwindow/ui/MainCommands.h"
+#include "mainwindow/ui/TableView.h"
+#include "mainwindow/ui/frmAbout.h"
+#include "mainwindow/ui/frmMain.h"
+#include "platform/IMenuIcons.h"
+#include "settings/mOptions.h"
+#include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
+#include "support/ProgramFolders.h"
+#include "support/TableFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+cPlay& play() { return app::Play(); }
+cEngine& journal() { return app::Engine(); }
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at)
+{
+    const bool move = type == QEvent::MouseMove;
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), move ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Deals the stock card by card onto the waste: one journal step each.
+void dealStock(int cards)
+{
+    for (int i = 0; i < cards && play().GetTop(area::Stock, 0) >= 0; ++i)
+        play().StockDeal();
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TableFixture> fixture;
+    std::unique_ptr<frmMain> window;
+
+    QTimer* timer(const char* name) const { return window->findChild<QTimer*>(name); }
+    QAction* item(const char* key) const { return window->Commands()->MenuItem(key); }
+    QAction* button(const char* key) const { return window->Commands()->Button(key); }
+    void startKlondike(int number)
+    {
+        QVERIFY(app::GamePlay().PlayNumber(QStringLiteral("Klondike"), number));
+        window->EnablingTick();
+    }
+    // Waits for commands that arrived during a move to have run.
+    void settle() { QTest::qWait(3 * 20 + 10); }
+
+    // Every card's sprite lies at its place (face-down tableau cards lie
+    // where the deal put them), and within a pile the higher card is drawn
+    // above the lower one.
+    void checkViewMatchesTable()
+    {
+        TableView* view = window->Table();
+        const QList<SpriteId> order = view->DrawingOrder();
+        const cGames& games = app::Games();
+        for (short cell = 0; cell < area::Count; ++cell) {
+            for (short pile = 0; pile < cPlay::kMaxPiles; ++pile) {
+                int previous = -1;
+                for (short pos = 0; pos <= play().GetTop(cell, pile); ++pos) {
+                    const short card = play().GetPicID(cell, pile, pos);
+                    const SpriteId sprite = cPlay::CardSprite(card);
+                    if (cell != area::Tableau || play().FaceMode(card) == -1)
+                        QCOMPARE(view->SpritePos(sprite), QPoint(games.GetCordX(cell, pile, pos), games.GetCordY(cell, pile, pos)));
+                    const int drawn = order.indexOf(sprite);
+                    QVERIFY(drawn > previous);
+                    previous = drawn;
+                }
+            }
+        }
+    }
+
+private slots:
+    void init()
+    {
+        WipeProgramFolders();
+        fixture = std::make_unique<TableFixture>();
+        SetupCatalogue();
+        mOptions::AutoPlay.Save(0);
+        window = std::make_unique<frmMain>();
+        window->Table()->SetFrameMs(0);
+    }
+    void cleanup()
+    {
+        window.reset();
+        fixture.reset();
+        mReplay::StopReplay();
+    }
+
+    void timersStartAsTheWindowNeedsThem()
+    {
+        const QList<std::tuple<const char*, int, bool>> timers = {
+            {"tmrGame", 1000, false}, {"tmrTime", 500, true},     {"tmrMain", 100, true},
+            {"tmrForward", 500, false}, {"tmrBackward", 500, false}, {"tmrWallPaper", 0, false},
+        };
+        for (const auto& [name, interval, active] : timers) {
+            QVERIFY2(timer(name), name);
+            QCOMPARE(timer(name)->interval(), interval);
+            QCOMPARE(timer(name)->isActive(), active);
+        }
+        QCOMPARE(&app::Surface(), static_cast<ITableSurface*>(window->Table()));
+    }
+
+    void withoutAGameOnlyGameFreeCommandsAreEnabled()
+    {
+        window->EnablingTick();
+        for (const char* key : {"Undo", "Redo", "Restart", "Save", "Pause", "Close", "Stop", "MovesMan"})
+            QVERIFY2(!item(key)->isEnabled(), key);
+        for (const char* key : {"Undo", "Back", "Stop", "AddFav"})
+            QVERIFY2(!button(key)->isEnabled(), key);
+        QVERIFY(item("New")->isEnabled() && button("Open")->isEnabled());
+    }
+
+    void aGameInPlayRunsTheClockAndOffersUndo()
+    {
+        startKlondike(3);
+        QVERIFY(timer("tmrGame")->isActive());
+        window->TitleTick();
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Quorrel 6.0 [Klondike - 3] [")));
+        QVERIFY(!item("Undo")->isEnabled());
+        dealStock(2);
+        window->EnablingTick();
+        QVERIFY(item("Undo")->isEnabled() && button("Undo")->isEnabled() && item("MovesMan")->isEnabled());
+        window->RunCommand("Undo");
+        QCOMPARE(journal().GetTransID(), short(1));
+        QVERIFY(item("Redo")->isEnabled() && button("RedoAll")->isEnabled());
+        const qint32 before = app::GamePlay().Time();
+        window->GameTick();
+        QCOMPARE(app::GamePlay().Time(), before + 1);
+    }
+
+    void pauseIsShownAndAPressOnACardResumes()
+    {
+        startKlondike(3);
+        window->RunCommand("Pause");
+        QVERIFY(app::GamePlay().PauseStatus());
+        QVERIFY(item("Pause")->isChecked() && button("Pause")->isChecked());
+        window->EnablingTick();
+        QVERIFY(!timer("tmrGame")->isActive());
+        window->TitleTick();
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral(" [Game Paused]")));
+
+        window->resize(900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const short top = play().GetTopPicID(area::Tableau, 6);
+        const QPoint at = window->Table()->PixelRect(cPlay::CardSprite(top)).center();
+        sendMouse(window->Table(), QEvent::MouseButtonPress, at);
+        sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
+        QVERIFY(!app::GamePlay().PauseStatus());
+        window->EnablingTick();
+        QVERIFY(timer("tmrGame")->isActive());
+        QVERIFY(!item("Pause")->isChecked() && !button("Pause")->isChecked());
+    }
+
+    void viewToolbarTwiceReturnsToTheStart()
+    {
+        QToolBar* toolbar = window->Commands()->Toolbar();
+        window->EnablingTick();
+        QVERIFY(toolbar->isVisibleTo(window.get()) && item("ViewTool")->isChecked());
+        window->RunCommand("ViewTool");
+        QCOMPARE(mOptions::ShowToolbar.Get(), qint16(0));
+        QVERIFY(!toolbar->isVisibleTo(window.get()) && !item("ViewTool")->isChecked());
+        window->RunCommand("ViewTool");
+        QCOMPARE(mOptions::ShowToolbar.Get(), qint16(1));
+        QVERIFY(toolbar->isVisibleTo(window.get()) && item("ViewTool")->isChecked());
+    }
+
+    void autoplaySwitchedOnMovesCardsAtOnceAndOffUndoesNothing()
+    {
+        startKlondike(3);
+        fixture->arrange({"tableau 0: A0", "tableau 1: 20"});
+        window->RunCommand("AutoPlay");
+        QCOMPARE(mOptions::AutoPlay.Get(), qint16(1));
+        QCOMPARE(fixture->line("tableau 0"), QStringLiteral("tableau 0:"));
+        QCOMPARE(fixture->line("tableau 1"), QStringLiteral("tableau 1:"));
+        QVERIFY(item("AutoPlay")->isChecked() && button("AutoPlay")->isChecked());
+        const QStringList home = fixture->table();
+        window->RunCommand("AutoPlay");
+        QCOMPARE(mOptions::AutoPlay.Get(), qint16(0));
+        QCOMPARE(fixture->table(), home);
+        QVERIFY(!item("AutoPlay")->isChecked());
+    }
+
+    void replayStepsForwardAndStopsAtTheEnd()
+    {
+        startKlondike(3);
+        dealStock(3);
+        short speed = 0;
+        journal().UndoAll(speed);
+        window->RunCommand("Forward");
+        QVERIFY(timer("tmrForward")->isActive());
+        for (int step = 1; step <= 3; ++step) {
+            window->ForwardTick();
+            QCOMPARE(journal().GetTransID(), short(step));
+            QVERIFY(item("Stop")->isEnabled() && button("Stop")->isEnabled());
+            QVERIFY(!item("Undo")->isEnabled() && !button("Forward")->isEnabled());  // replay running
+        }
+        window->ForwardTick();  // the end of the journal
+        QVERIFY(!timer("tmrForward")->isActive());
+        QVERIFY(!item("Stop")->isEnabled());
+        QVERIFY(item("Back")->isEnabled() && !item("Forward")->isEnabled());
+
+        // Any command stops a replay first.
+        window->RunCommand("Back");
+        QVERIFY(timer("tmrBackward")->isActive());
+        window->BackwardTick();
+        window->RunCommand("ViewTool");
+        QVERIFY(!timer("tmrBackward")->isActive() && !item("Stop")->isEnabled());
+        QCOMPARE(journal().GetTransID(), short(2));
+    }
+
+    void aRecentDealEntryStartsItsDeal()
+    {
+        IMenuIcons& menu = app::MenuIcons();
+        const int parent = menu.MenuId("mFile(14)");
+        QVERIFY(parent > 0);
+        menu.AddEntry(parent, -1, kEntryRecentPlayed, "Klondike Reversed - 77", "played1", "Klondike Reversed - 77");
+        menu.AddEntry(parent, -1, kEntryNone, "", "none", "None", false, false);
+        window->MenuIcons().EntryAction("played1")->trigger();
+        QCOMPARE(app::GamePlay().GameName(), QStringLiteral("Klondike Reversed"));
+        QCOMPARE(app::GamePlay().GameNo().toString(), QStringLiteral("77"));
+        QCOMPARE(app::GamePlay().Game_Status(), short(1));
+    }
+
+    void theAboutBoxOpensOwnedByTheWindow()
+    {
+        window->show();
+        QString name;
+        bool owned = false;
+        WhenModal<frmAbout>([&](frmAbout* about) {
+            name = about->findChild<QLabel*>("lblName")->text();
+            owned = about->parentWidget() == window.get();
+            about->findChild<QPushButton*>("cmdOK")->click();
+        });
+        window->RunCommand("About");
+        QCOMPARE(name, QStringLiteral("Quorrel 6.0"));
+        QVERIFY(owned);
+    }
+
+    // Ticks of every timer, commands and presses arrive while a long
+    // animated redo runs; the journal and the drawn table stay consistent.
+    void ticksAndCommandsDuringALongRedo()
+    {
+        startKlondike(3);
+        dealStock(20);
+        const QStringList end = fixture->table();
+        const short steps = journal().GetTransID();
+        short speed = 0;
+        journal().UndoAll(speed);
+        mAnimation::UndoallSpeed.Save(5);
+        window->Table()->SetFrameMs(3);
+        window->resize(900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        int fired = 0;
+        int busySeen = 0;
+        QTimer noise;
+        noise.setInterval(4);
+        connect(&noise, &QTimer::timeout, this, [&] {
+            ++fired;
+            if (window->Busy()) ++busySeen;
+            window->GameTick();
+            window->TitleTick();
+            window->EnablingTick();
+            window->ForwardTick();
+            window->BackwardTick();
+            if (fired == 3) window->RunCommand("Undo");
+            if (fired == 6) window->RunCommand("Redo");
+            if (fired == 9) window->RunCommand("Pause");
+            if (fired == 12) {
+                const QPoint at = window->Table()->PixelRect(cPlay::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
+                sendMouse(window->Table(), QEvent::MouseButtonPress, at);
+                sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
+                sendMouse(window->Table(), QEvent::MouseButtonDblClick, at);
+            }
+            if (fired == 15) journal().Undo(speed);  // the journal itself refuses a nested step
+        });
+        noise.start();
+        window->RunCommand("RedoAll");
+        noise.stop();
+        QVERIFY(fired >= 15);
+        QVERIFY(busySeen >= 15);
+        QCOMPARE(journal().GetTransID(), steps);
+        QCOMPARE(fixture->table(), end);
+
+        settle();  // the commands that waited: Undo, Redo, Pause
+        QCOMPARE(journal().GetTransID(), steps);
+        QCOMPARE(journal().GetTransTop(), steps);
+        QVERIFY(app::GamePlay().PauseStatus());
+        QCOMPARE(fixture->table(), end);
+        checkViewMatchesTable();
+    }
+
+    void closingDuringAMoveWaitsForIt()
+    {
+        startKlondike(3);
+        dealStock(10);
+        short speed = 0;
+        journal().UndoAll(speed);
+        mAnimation::UndoallSpeed.Save(5);
+        window->Table()->SetFrameMs(3);
+        window->show();
+        QTimer::singleShot(15, window.get(), [this] { window->close(); });
+        window->RunCommand("RedoAll");
+        QVERIFY(app::IsCreated());  // the move finished first
+        QCOMPARE(journal().GetTransID(), journal().GetTransTop());
+        QTRY_VERIFY(!app::IsCreated());  // then the shut-down ran
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QUORREL_GUI_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
