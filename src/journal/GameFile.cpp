@@ -119,7 +119,7 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
     switch (check.problem) {
     case GameFileProblem::None: return QString();
     case GameFileProblem::Unreadable:
-        why = HeaderProblemText(HeaderProblem::Unreadable);
+        why = QStringLiteral("The file does not exist or cannot be read.");
         break;
     case GameFileProblem::TooLarge:
         why = QStringLiteral("The file is far too large to be a game file.");
