@@ -1,6 +1,7 @@
 // Prints how long opening a game file of 30,000 moves takes (read, deal and
 // redo at speed 0, headless), and how many undo and redo steps run per
 // second at speed 0.
+#include "BenchHome.h"
 #include "core/App.h"
 #include "core/cData.h"
 #include "core/cGamePlay.h"
@@ -50,10 +51,7 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTemporaryHome(home);
     QGuiApplication application(argc, argv);
     app::Create(Services{});
     setUpCatalogue();

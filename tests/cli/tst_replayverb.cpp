@@ -5,12 +5,12 @@
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
 #include "settings/mOptions.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -89,11 +89,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const QString file = m_dir.filePath(QStringLiteral("broken %1.qv0").arg(QTest::currentDataTag()));
-        if (!content.isEmpty()) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+        if (!content.isEmpty()) QVERIFY(WriteFileBytes(file, content));
         const Run run = replay(file);
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());

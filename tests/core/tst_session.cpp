@@ -10,6 +10,7 @@
 #include "journal/cEngine.h"
 #include "settings/mOptions.h"
 #include "stats/mPlayers.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -369,10 +370,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Lawn - 321"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"Lawn\",321,\"Player1\",#2024-05-01 10:30:00#\r\n");
-        file.close();
+        QVERIFY(WriteFileBytes(path, "\"Lawn\",321,\"Player1\",#2024-05-01 10:30:00#\r\n"));
         QVERIFY(session().PlayFavFile(path));
         QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
         QCOMPARE(session().GameNo().toString(), QStringLiteral("321"));

@@ -40,9 +40,7 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
-        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 4711));
-        m_table->startGame();
+        QVERIFY(m_table->dealInPlay(QStringLiteral("Klondike"), 4711));
         m_finishCalls = 0;
         SetFinishDialogHandler([this] { ++m_finishCalls; });
     }
