@@ -53,4 +53,13 @@ void SaveImageFolderFile(const QString& path);
 QString GetCustImageInitDir();
 void SaveCustImageInitDir(const QString& folder);
 
+// ---- The painted background ----
+// Paints the stored background on the table, then restarts the background
+// timer.
+void ApplyBackground();
+// Paints a random background of the stored mode, storing nothing.
+void ChangeBackground();
+// Runs the background timer at the stored change interval, or stops it.
+void StartBackgroundTimer();
+
 }  // namespace mCustomize

@@ -27,4 +27,8 @@ void SaveLISTSlot(int type, int slot, const QString& value);
 // True when a slot of the LIST holds the value, letter case ignored.
 bool LISTHolds(int type, const QString& value);
 
+// Rebuilds the "Recently Saved", "Recently Opened" and "Recently Played"
+// sub-menus from the lists.
+void RefreshRecentMenus();
+
 }  // namespace mRecent

@@ -5,6 +5,8 @@
 
 namespace mPending {
 
+// Rebuilds the run-time entries of the pending menu from the folder.
+void RebuildPendingMenu();
 // A pending game is being played: its menu entry shows " - (Now Playing)".
 void MarkNowPlaying(const QString& path);
 // A pending game ends unfinished: it is written back to its own pending

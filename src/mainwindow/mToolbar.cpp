@@ -38,4 +38,7 @@ void SaveButton(const QString& commandKey, qint16 shown)
     mRegistry::SaveInteger(QLatin1String(Section), commandKey, shown);
 }
 
+// The toolbar comes with the main window's commands.
+void ApplyToolbar() {}
+
 }  // namespace mToolbar

@@ -18,4 +18,8 @@ qint16 ButtonDefault(const QString& commandKey);
 qint16 GetButton(const QString& commandKey);
 void SaveButton(const QString& commandKey, qint16 shown);
 
+// Shows or hides each customisable button from its setting, then the
+// separators.
+void ApplyToolbar();
+
 }  // namespace mToolbar

@@ -16,4 +16,9 @@ void SavePlayerSlot(int slot, const QString& name);
 
 inline constexpr TextSetting CurPlayer{Section, "CurPlayer", ""};
 
+// The number of used slots among 1..20.
+int PlayerCount();
+// Writes slot i; with makeCurrent also makes the name the current player.
+void SetPlayerName(int slot, const QString& name, bool makeCurrent);
+
 }  // namespace mPlayers

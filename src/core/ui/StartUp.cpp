@@ -1,0 +1,35 @@
+#include "core/ui/StartUp.h"
+
+#include "core/ui/frmSplash.h"
+#include "mainwindow/ui/frmMain.h"
+#include "platform/qt/QtServices.h"
+
+StartUp::StartUp(QtServices& services, const QString& commandLine)
+    : m_services(services), m_commandLine(commandLine)
+{
+}
+
+StartUp::~StartUp()
+{
+    delete m_splash;
+    delete m_main;
+}
+
+void StartUp::ShowSplash()
+{
+    m_splash = new frmSplash;
+    connect(m_splash, &frmSplash::Finished, this, &StartUp::showMainWindow);
+    m_splash->Start();
+}
+
+void StartUp::showMainWindow()
+{
+    if (m_main)
+        return;
+    m_main = new frmMain;
+    m_main->setAttribute(Qt::WA_DeleteOnClose);
+    m_services.SetOwner(m_main);
+    m_main->Load(m_commandLine);
+    if (m_splash)
+        m_splash->deleteLater();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The platform services of the windowed program, made once by the entry
+// point and handed to the long-lived objects.
+#include "platform/IniSettingsBackend.h"
+#include "platform/Services.h"
+#include "platform/qt/QtHelpViewer.h"
+#include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtScreen.h"
+
+class QWidget;
+
+class QtServices {
+public:
+    QtPrompts prompts;
+    QtHelpViewer help;
+    QtScreen screen;
+    IniSettingsBackend settings;
+
+    // The services as the long-lived objects take them; the clock, the
+    // sound and the table surface are not given here.
+    Services AsServices();
+
+    // The window that owns every dialog and the help window.
+    void SetOwner(QWidget* owner);
+};

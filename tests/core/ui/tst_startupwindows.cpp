@@ -1,0 +1,105 @@
+#include "core/App.h"
+#include "core/m_Main.h"
+#include "core/ui/StartUp.h"
+#include "core/ui/frmSplash.h"
+#include "mainwindow/ui/frmMain.h"
+#include "platform/qt/QtServices.h"
+#include "stats/mPlayers.h"
+#include "support/GuiTestMain.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+
+class TestStartupWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { app::Release(); }
+
+    void splashShowsVersionAndGoesOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("key") << "key";
+        QTest::newRow("timer") << "timer";
+    }
+    void splashShowsVersionAndGoesOnce()
+    {
+        QFETCH(QString, how);
+        app::Create(Services());
+        m_Main::SetupProduct();
+        frmSplash splash;
+        QSignalSpy finished(&splash, &frmSplash::Finished);
+        splash.Start();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.size(), QSize(365, 245));
+        QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version : 6.0"));
+        auto* timer = splash.findChild<QTimer*>("tmrSplash");
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 2000);
+
+        if (how == "click")
+            QTest::mouseClick(&splash, Qt::LeftButton);
+        else if (how == "key")
+            QTest::keyClick(&splash, Qt::Key_Space);
+        else
+            timer->start(1);  // its end, without waiting two seconds
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!splash.isVisible());
+
+        QTest::keyClick(&splash, Qt::Key_Return);  // a second key after it went
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void splashLeadsToMainWindowAndCloseShutsDown()
+    {
+        QtServices services;
+        m_Main::CreateObjects(services.AsServices());
+        m_Main::SetupProduct();
+        StartUp startUp(services, QString());
+        startUp.ShowSplash();
+        QVERIFY(!startUp.MainWindow());
+
+        frmSplash* splash = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible())
+                splash = s;
+        QVERIFY(splash);
+        QTest::mouseClick(splash, Qt::LeftButton);
+
+        QPointer<frmMain> main = startUp.MainWindow();
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Quorrel 6.0"));
+        QCOMPARE(main->centralWidget()->palette().color(QPalette::Window), QColor(0, 64, 0));
+        QCOMPARE(mPlayers::CurPlayer.Get(), QStringLiteral("Player1"));  // the load step ran
+
+        // The help window belongs to the main window and closes with it.
+        app::Help().ShowTopic(QString());
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible() && w->parentWidget() == main)
+                help = w;
+        QVERIFY(help);
+        QVERIFY(help->windowTitle().startsWith(QStringLiteral("Quorrel 6.0")));
+
+        QWidget stray;  // any other open window is closed too
+        stray.show();
+
+        QVERIFY(main->close());
+        QVERIFY(!app::IsCreated());
+        QVERIFY(!stray.isVisible());
+        QTRY_VERIFY(!main);  // deleted once closed
+    }
+
+    void helpFindsBuiltInPages()
+    {
+        QVERIFY(QtHelpViewer::TopicUrl(QString()).isValid());
+        QCOMPARE(QtHelpViewer::TopicUrl(QString()).fileName(), QStringLiteral("index.html"));
+        QCOMPARE(QtHelpViewer::TopicUrl(QStringLiteral("no-such-topic")), QtHelpViewer::TopicUrl(QString()));
+    }
+};
+
+QUORREL_GUI_TEST_MAIN(TestStartupWindows)
+#include "tst_startupwindows.moc"
