@@ -366,6 +366,23 @@ private slots:
         QCOMPARE(session().Moves(), short(4));
     }
 
+    void aPendingFileThatDoesNotFitItsDealStaysInTheList()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(2);
+        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
+        QVERIFY(journal().SavetoFile(path));
+        session().ClearArea();
+        // Card 0 onto the bottom of a pile that holds cards.
+        QVERIFY(WriteFileBytes(path, ReadFileBytes(path) + " 0  0  0  0  0  1  0  0  0  0 \r\n"));
+
+        QVERIFY(!session().PlayPendFile(path));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QVERIFY(session().PendingPath().isEmpty());
+        QVERIFY(m_table->prompts.lastMessage().contains(QStringLiteral("does not fit")));
+    }
+
     void aFavouriteStartsItsDealAsANewGame()
     {
         QTemporaryDir dir;
