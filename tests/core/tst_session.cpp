@@ -35,6 +35,19 @@ class TestSession : public QObject {
     QList<bool> m_pauseShown;
     int m_replays = 0;
 
+    // A game of `moves` stock deals put in the pending folder; no game in play.
+    QString pendingGame(int moves)
+    {
+        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
+        [&] {
+            QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+            dealFromStock(moves);
+            QVERIFY(journal().SavetoFile(path));
+        }();
+        session().ClearArea();
+        return path;
+    }
+
 private slots:
     void init()
     {
@@ -343,11 +356,7 @@ private slots:
 
     void aPendingGameLeavesTheListWhilePlayedAndReturnsUnfinished()
     {
-        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
-        dealFromStock(3);
-        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
-        QVERIFY(journal().SavetoFile(path));
-        session().ClearArea();
+        const QString path = pendingGame(3);
 
         QVERIFY(session().PlayPendFile(path));
         QVERIFY(!QFile::exists(path));
@@ -368,11 +377,7 @@ private slots:
 
     void aPendingFileThatDoesNotFitItsDealStaysInTheList()
     {
-        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
-        dealFromStock(2);
-        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
-        QVERIFY(journal().SavetoFile(path));
-        session().ClearArea();
+        const QString path = pendingGame(2);
         // Card 0 onto the bottom of a pile that holds cards.
         QVERIFY(WriteFileBytes(path, ReadFileBytes(path) + " 0  0  0  0  0  1  0  0  0  0 \r\n"));
 
