@@ -157,20 +157,27 @@ private slots:
 
     void theStrictCentreRoundsHalvesToEven()
     {
-        m_table->arrange({"tableau 1: T0", "waste 0: 91"});
+        m_table->arrange({"tableau 0: T0", "waste 0: 91"});
         const short nine = m_table->card("91");
-        const QPoint b = placeOf(0, 1, 0);
-        // Left edge at b.x - 532: centre b.x + 0.5 rounds to an even neighbour.
-        const int left = b.x() - 532;
-        const int centre = int(std::nearbyint(left + 532.5));
-        m_table->surface.MoveSprite(cPlay::CardSprite(nine), left, b.y());
-        QCOMPARE(play().OnTarget(nine, 0, 1, 0, false), centre > b.x());
-        m_table->surface.MoveSprite(cPlay::CardSprite(nine), b.x(), b.y());
-        QVERIFY(play().OnTarget(nine, 0, 1, 0, false));
-        m_table->surface.MoveSprite(cPlay::CardSprite(nine), b.x() + 1065, b.y());
-        QVERIFY(!play().OnTarget(nine, 0, 1, 0, true));
-        m_table->surface.MoveSprite(cPlay::CardSprite(nine), b.x() + 1064, b.y() + 1439);
-        QVERIFY(play().OnTarget(nine, 0, 1, 0, true));
+        const SpriteId sprite = cPlay::CardSprite(nine);
+        const QPoint b = placeOf(0, 0, 0);
+        QCOMPARE(b.x(), 1748);
+        // Centre 1748.5 rounds to 1748: on the edge, not inside.
+        m_table->surface.MoveSprite(sprite, 1748 - 532, b.y());
+        QVERIFY(!play().OnTarget(nine, 0, 0, 0, false));
+        // Centre 1749.5 rounds to 1750: inside.
+        m_table->surface.MoveSprite(sprite, 1749 - 532, b.y());
+        QVERIFY(play().OnTarget(nine, 0, 0, 0, false));
+        // Vertically the centre is 720 below the top.
+        m_table->surface.MoveSprite(sprite, b.x(), b.y() - 720);
+        QVERIFY(!play().OnTarget(nine, 0, 0, 0, false));
+        m_table->surface.MoveSprite(sprite, b.x(), b.y() - 719);
+        QVERIFY(play().OnTarget(nine, 0, 0, 0, false));
+        // Loose: any overlap, edges excluded.
+        m_table->surface.MoveSprite(sprite, b.x() + 1065, b.y());
+        QVERIFY(!play().OnTarget(nine, 0, 0, 0, true));
+        m_table->surface.MoveSprite(sprite, b.x() + 1064, b.y() + 1439);
+        QVERIFY(play().OnTarget(nine, 0, 0, 0, true));
     }
 
     void aKingFillsAnEmptyPileDroppedOnItsMarker()
