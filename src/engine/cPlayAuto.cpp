@@ -3,19 +3,35 @@
 
 #include "core/App.h"
 #include "core/cGamePlay.h"
-#include "settings/mOptions.h"
 #include "engine/cGames.h"
 #include "mainwindow/cSound.h"
+#include "settings/mOptions.h"
+
+bool cPlay::goesHome(short picID) const
+{
+    const cGames& games = app::Games();
+    const int order = games.Order(area::Foundation);
+    for (short p = 0; p < games.Piles(area::Foundation); ++p)
+        if (foundationTakes(picID, p, order)) return true;
+    return false;
+}
 
 void cPlay::AutoMoveCheck()
 {
     if (app::GamePlay().Game_Status() != 1) return;
     const cGames& games = app::Games();
-    if (games.DisAutoPlay() == -1 || mOptions::AutoPlay.Get() == 0) return;
-    // One move is enough: its own MoveCard runs the next scan.
-    for (short p = 0; p < games.Piles(area::Tableau); ++p)
-        if (GetTop(area::Tableau, p) >= 0 && TryFoundation(GetTopPicID(area::Tableau, p))) return;
-    if (GetTop(area::Waste, 0) >= 0) TryFoundation(GetTopPicID(area::Waste, 0));
+    if (games.DisAutoPlay() == -1) return;
+    // The first card, tableau piles from the left and then the waste, that
+    // a foundation takes. One move is enough: its own MoveCard runs the next scan.
+    short candidate = -1;
+    for (short p = 0; p < games.Piles(area::Tableau) && candidate < 0; ++p)
+        if (GetTop(area::Tableau, p) >= 0 && goesHome(GetTopPicID(area::Tableau, p)))
+            candidate = GetTopPicID(area::Tableau, p);
+    if (candidate < 0 && GetTop(area::Waste, 0) >= 0 && goesHome(GetTopPicID(area::Waste, 0)))
+        candidate = GetTopPicID(area::Waste, 0);
+    // The switch is read only when there is something to move.
+    if (candidate < 0 || mOptions::AutoPlay.Get() == 0) return;
+    TryFoundation(candidate);
 }
 
 bool cPlay::TryFoundation(short picID)
