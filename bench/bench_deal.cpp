@@ -13,6 +13,7 @@
 #include "platform/ISettingsBackend.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -46,9 +47,20 @@ private:
 constexpr int kMaxRedeals = 2;
 constexpr int kMaxMoves = 400;
 
+// What the tableau looks like from above: each pile's top card. A scan of
+// the tableau that found nothing need not run again while it stays the same.
+std::array<short, 9> tableauTops(const cPlay& play, short piles)
+{
+    std::array<short, 9> tops;
+    tops.fill(-1);
+    for (short p = 0; p < piles; ++p)
+        if (play.GetTop(area::Tableau, p) >= 0) tops[p] = play.GetTopPicID(area::Tableau, p);
+    return tops;
+}
+
 // Moves the waste top, or a tableau run that uncovers a card, to a tableau
 // pile that takes it. Returns whether a move was made.
-bool playOneMove(cPlay& play, short piles)
+bool playOneMove(cPlay& play, short piles, std::array<short, 9>& scanned)
 {
     if (play.GetTop(area::Waste, 0) >= 0) {
         const short card = play.GetTopPicID(area::Waste, 0);
@@ -57,6 +69,9 @@ bool playOneMove(cPlay& play, short piles)
                 return play.MoveCard(card, area::Tableau, p, play.GetTop(area::Tableau, p) + 1,
                                      cPlay::PlainMove, 1, 0, -1);
     }
+    const std::array<short, 9> now = tableauTops(play, piles);
+    if (now == scanned) return false;
+    scanned = now;
     for (short from = 0; from < piles; ++from) {
         const short top = play.GetTop(area::Tableau, from);
         if (top < 0) continue;
@@ -85,8 +100,10 @@ GameResult playGame(cPlay& play, short piles)
     session.SetRedealsComp(0);
     app::Engine().ClearTRANS();
     play.AutoMoveCheck();
+    std::array<short, 9> scanned;
+    scanned.fill(-2);
     for (int step = 0; step < kMaxMoves; ++step) {
-        if (playOneMove(play, piles)) continue;
+        if (playOneMove(play, piles, scanned)) continue;
         if (play.GetTop(area::Stock, 0) >= 0) play.StockDeal();
         else if (play.GetTop(area::Waste, 0) >= 0 && session.RedealsComp() < kMaxRedeals) play.RedealWS();
         else break;

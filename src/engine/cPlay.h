@@ -213,9 +213,8 @@ private:
     void destroyMarkers(SpriteKind kind, int& created);
 
     void returnDrag(short picID);
-    // Would any foundation pile take the card.
-    bool goesHome(short picID) const;
     bool foundationTakes(short picID, short pile, int order) const;
+    static bool fits(const Card& lower, const Card& upper, int iNum, int colorSuit, bool wrap);
 
     std::vector<Card> m_cards;
     std::array<PileGrid, area::Count> m_grid;

@@ -7,20 +7,32 @@
 #include "mainwindow/cSound.h"
 #include "settings/mOptions.h"
 
-bool cPlay::goesHome(short picID) const
-{
-    const cGames& games = app::Games();
-    const int order = games.Order(area::Foundation);
-    for (short p = 0; p < games.Piles(area::Foundation); ++p)
-        if (foundationTakes(picID, p, order)) return true;
-    return false;
-}
+#include <algorithm>
 
 void cPlay::AutoMoveCheck()
 {
     if (app::GamePlay().Game_Status() != 1) return;
     const cGames& games = app::Games();
     if (games.DisAutoPlay() == -1) return;
+
+    // The top card of every foundation pile, or whether it is empty or full.
+    constexpr short kEmpty = -1, kFull = -2;
+    const int order = games.Order(area::Foundation);
+    const short homes = std::min<short>(games.Piles(area::Foundation), kMaxPiles);
+    short homeTops[kMaxPiles];
+    for (short p = 0; p < homes; ++p) {
+        const short top = GetTop(area::Foundation, p);
+        homeTops[p] = top < 0 ? kEmpty : top >= 12 ? kFull : GetPicID(area::Foundation, p, top);
+    }
+    const auto goesHome = [&](short picID) {
+        for (short p = 0; p < homes; ++p) {
+            if (homeTops[p] == kEmpty ? Num(picID) == m_baseCard
+                                      : homeTops[p] != kFull && OrderFits(homeTops[p], picID, order, true))
+                return true;
+        }
+        return false;
+    };
+
     // The first card, tableau piles from the left and then the waste, that
     // a foundation takes. One move is enough: its own MoveCard runs the next scan.
     short candidate = -1;

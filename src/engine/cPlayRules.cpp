@@ -24,18 +24,9 @@ constexpr OrderRule kOrderRules[16] = {
 
 }  // namespace
 
-bool cPlay::OrderFits(short lower, short upper, int order, bool wrap) const
+// The rank step and the suit condition of two card records.
+inline bool cPlay::fits(const Card& lo, const Card& up, int iNum, int colorSuit, bool wrap)
 {
-    if (order == kAnyCardOrder) return true;
-    if (order < 0 || order > 15) return false;
-    const OrderRule& rule = kOrderRules[order];
-    return CheckNum(lower, upper, rule.iNum, rule.colorSuit, wrap);
-}
-
-bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wrap) const
-{
-    const Card& lo = card(lower);
-    const Card& up = card(upper);
     const int l = lo.Num;
     const int u = up.Num;
     bool stepFits = false;
@@ -55,6 +46,19 @@ bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wra
     case 5: return ((up.Suit ^ lo.Suit) & 1) == 0;
     default: return true;
     }
+}
+
+bool cPlay::OrderFits(short lower, short upper, int order, bool wrap) const
+{
+    if (order == kAnyCardOrder) return true;
+    if (order < 0 || order > 15) return false;
+    const OrderRule& rule = kOrderRules[order];
+    return fits(card(lower), card(upper), rule.iNum, rule.colorSuit, wrap);
+}
+
+bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wrap) const
+{
+    return fits(card(lower), card(upper), iNum, colorSuit, wrap);
 }
 
 bool cPlay::IsRun(short picID, short n) const
