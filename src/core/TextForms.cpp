@@ -70,6 +70,16 @@ QStringList SplitItems(const QString& line)
     return items;
 }
 
+QString FirstTextItem(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = t.indexOf(QLatin1Char('"'), 1);
+        return close < 0 ? t.mid(1) : t.mid(1, close - 1);
+    }
+    return t.section(QLatin1Char(','), 0, 0).trimmed();
+}
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;

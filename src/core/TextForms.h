@@ -33,6 +33,10 @@ QString PrintZoneLine(const QList<qint64>& numbers);
 // ---- Reading ----
 // Splits one line into its items. Quotes around a text are removed.
 QStringList SplitItems(const QString& line);
+// The first text item of a line: a quoted text without its quotes, or,
+// unquoted, everything up to the first comma with the blanks around it
+// removed (blanks inside a text do not separate items).
+QString FirstTextItem(const QString& line);
 // Splits a file's text into lines (CR LF, LF or CR), without the line ends.
 // A last line without a line end counts; an empty tail does not.
 QStringList SplitLines(const QString& text);

@@ -4,6 +4,7 @@
 #include "core/TextForms.h"
 #include "engine/cCustom.h"
 #include "library/RulesWindow.h"
+#include "mainwindow/cSound.h"
 #include "platform/IFileSystem.h"
 #include "platform/IHelpViewer.h"
 #include "platform/cPictures.h"
@@ -13,15 +14,6 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-namespace {
-
-// Sound events of the two help actions. They are raised through the sound
-// events object once it offers them.
-void raiseRulesSound() {}
-void raiseContentsSound() {}
-
-}  // namespace
 
 cData::cData()
 {
@@ -195,11 +187,11 @@ void cData::ShowRules(const QString& gName, qint16 iModal)
     CloseRulesWindow();
     app::Custom().Init(gName);
     OpenRulesWindow(gName, iModal == 1);
-    raiseRulesSound();
+    app::Sound().Rules();
 }
 
 void cData::ShowContents()
 {
     app::Help().ShowTopic(QString());
-    raiseContentsSound();
+    app::Sound().Contents();
 }

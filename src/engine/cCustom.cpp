@@ -139,12 +139,12 @@ bool cCustom::ParseStudioFile(const QByteArray& bytes, GameDefinition& def)
 {
     const QStringList lines = SplitLines(DecodeFileText(bytes));
     if (lines.size() < 3) return false;
-    const QStringList nameItems = SplitItems(lines.at(0));
-    if (nameItems.isEmpty() || nameItems.first().isEmpty()) return false;
+    const QString name = FirstTextItem(lines.at(0));
+    if (name.isEmpty()) return false;
     QList<qint16> home, goal;
     if (!parseNumbers(lines.at(1), 7, home) || !parseNumbers(lines.at(2), 3, goal)) return false;
     GameDefinition d = def;
-    d.GameName = nameItems.first();
+    d.GameName = name;
     d.HPiles = home[0];
     d.HOrder = home[1];
     d.HSpace = home[2];

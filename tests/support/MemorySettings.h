@@ -18,7 +18,11 @@ public:
     SettingValue Stored(const QString& section, const QString& name) const;
     void Put(const QString& section, const QString& name, const SettingValue& value);
     bool HasSection(const QString& section) const;
-    void Clear() { m_values.clear(); }
+    void Clear()
+    {
+        m_values.clear();
+        writeCount = 0;
+    }
 
 private:
     // Key: the whole key path joined by backslashes, and the value name.

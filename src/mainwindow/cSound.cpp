@@ -1,0 +1,72 @@
+#include "mainwindow/cSound.h"
+
+#include "core/App.h"
+#include "core/cData.h"
+#include "platform/ISoundPlayer.h"
+#include "settings/mRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const char* const kSection = "Sounds";
+
+struct EventDefault {
+    const char* key;
+    const char* file;
+};
+
+// In the order of the sounds dialog's tree.
+const EventDefault kEvents[] = {
+    {"Select", ""},      {"Start", "Start.wav"},  {"Move", "Sel.wav"},     {"Undo", "Undo.wav"},
+    {"Redo", "Undo.wav"}, {"AutoPlay", "AutoPlay.wav"}, {"Pause", ""},   {"Close", ""},
+    {"Win", "Win.wav"},  {"AddFav", ""},          {"OrgFav", ""},          {"AddPend", ""},
+    {"OrgPend", ""},     {"GameStat", ""},        {"SessionStat", ""},     {"HighScore", ""},
+    {"LogStat", ""},     {"Toolbar", ""},         {"Sounds", ""},          {"Animation", ""},
+    {"Background", ""},  {"Deck", ""},            {"Players", ""},         {"AutoSave", ""},
+    {"Hot", ""},         {"History", ""},         {"Options", ""},         {"Rules", ""},
+    {"Contents", ""},    {"About", ""},
+};
+}  // namespace
+
+QStringList cSound::EventKeys()
+{
+    QStringList keys;
+    for (const EventDefault& e : kEvents)
+        keys << QString::fromLatin1(e.key);
+    return keys;
+}
+
+QString cSound::DefaultFile(const QString& key)
+{
+    for (const EventDefault& e : kEvents)
+        if (key == QLatin1String(e.key))
+            return QString::fromLatin1(e.file);
+    return {};
+}
+
+QString cSound::GetSound(const QString& key) const
+{
+    const QString file = DefaultFile(key);
+    const QString fallback = file.isEmpty()
+        ? QString()
+        : QDir(app::Data().ProgramFolder()).filePath(file);
+    return mRegistry::GetString(kSection, key, fallback);
+}
+
+void cSound::SetSound(const QString& key, const QString& path)
+{
+    mRegistry::SaveString(kSection, key, path);
+}
+
+void cSound::Play(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    app::SoundPlayer().PlayWave(path);
+}
+
+void cSound::Raise(const char* key)
+{
+    Play(GetSound(QString::fromLatin1(key)));
+}

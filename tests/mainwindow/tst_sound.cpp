@@ -1,0 +1,88 @@
+#include "core/App.h"
+#include "core/cData.h"
+#include "mainwindow/cSound.h"
+#include "platform/ISoundPlayer.h"
+#include "support/FakePrompts.h"
+#include "support/MemorySettings.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+class RecordingPlayer : public ISoundPlayer {
+public:
+    QStringList played;
+    void PlayWave(const QString& path) override { played << path; }
+};
+}  // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+    FakePrompts prompts;
+    MemorySettings settings;
+    RecordingPlayer player;
+
+private slots:
+    void init()
+    {
+        settings.Clear();
+        player.played.clear();
+        Services s;
+        s.prompts = &prompts;
+        s.settings = &settings;
+        s.sound = &player;
+        app::Create(s);
+    }
+    void cleanup() { app::Release(); }
+
+    void defaultsComeFromTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("start") << "Start" << "Start.wav";
+        QTest::newRow("move") << "Move" << "Sel.wav";
+        QTest::newRow("undo") << "Undo" << "Undo.wav";
+        QTest::newRow("redo shares undo") << "Redo" << "Undo.wav";
+        QTest::newRow("autoplay") << "AutoPlay" << "AutoPlay.wav";
+        QTest::newRow("win") << "Win" << "Win.wav";
+        QTest::newRow("high score has none") << "HighScore" << "";
+    }
+    void defaultsComeFromTheProgramFolder()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const QString expected = file.isEmpty() ? QString() : QDir(app::Data().ProgramFolder()).filePath(file);
+        QCOMPARE(app::Sound().GetSound(key), expected);
+    }
+
+    void removedSoundStaysSilent()
+    {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath("Sel.wav");
+        QFile f(wave);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+        f.close();
+
+        app::Sound().SetSound("Move", wave);
+        app::Sound().MoveCard();
+        QCOMPARE(player.played, QStringList{wave});
+
+        app::Sound().SetSound("Move", QString());
+        QCOMPARE(app::Sound().GetSound("Move"), QString());
+        app::Sound().MoveCard();
+        QCOMPARE(player.played.size(), 1);
+    }
+
+    void missingFileIsNotPlayed()
+    {
+        app::Sound().SetSound("Win", "/nonexistent/Win.wav");
+        app::Sound().Win();
+        QVERIFY(player.played.isEmpty());
+    }
+};
+
+QUORREL_TEST_MAIN(TestSound)
+#include "tst_sound.moc"

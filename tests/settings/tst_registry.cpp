@@ -1,0 +1,307 @@
+// The settings store: read-with-default, value kinds, exact names, failed
+// writes, and the per-user INI file seen by a second instance.
+#include "core/App.h"
+#include "core/cData.h"
+#include "platform/IniSettingsBackend.h"
+#include "settings/RegistryError.h"
+#include "settings/cRegistry.h"
+#include "settings/mRegistry.h"
+#include "support/FakePrompts.h"
+#include "support/MemorySettings.h"
+#include "support/ProgramFolders.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+    FakePrompts prompts;
+    MemorySettings memory;
+
+    void createWith(ISettingsBackend* backend)
+    {
+        Services services;
+        services.prompts = &prompts;
+        services.settings = backend;
+        app::Create(services);
+    }
+
+    static QString iniFile()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Varlen Technologies/Quorrel 6.0/6.0.ini");
+    }
+
+private slots:
+    void init()
+    {
+        WipeProgramFolders();
+        memory.Clear();
+        memory.failWrites = false;
+    }
+    void cleanup() { app::Release(); }
+
+    void missingValuesReadAsTheDefault()
+    {
+        createWith(&memory);
+        QCOMPARE(mRegistry::GetString("Nowhere", "Nothing", "fallback"), QString("fallback"));
+        QCOMPARE(mRegistry::GetInteger("Nowhere", "Nothing", 7), qint16(7));
+        mRegistry::SaveString("Options", "Other", "x");
+        QCOMPARE(mRegistry::GetInteger("Options", "Missing", -3), qint16(-3));
+    }
+
+    void emptyTextReadsAsEmptyNotDefault()
+    {
+        createWith(&memory);
+        mRegistry::SaveString("General", "LastGName", "");
+        QCOMPARE(mRegistry::GetString("General", "LastGName", "default"), QString(""));
+        QVERIFY(!mRegistry::GetString("General", "LastGName", "default").isNull());
+    }
+
+    void minusOneIsStoredWidenedAndReadBack()
+    {
+        createWith(&memory);
+        mRegistry::SaveInteger("Options", "RangeIndex", -1);
+        QCOMPARE(memory.Stored("Options", "RangeIndex"), SettingValue::Integer(-1));
+        QCOMPARE(quint32(memory.Stored("Options", "RangeIndex").number), 0xFFFFFFFFu);
+        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-1));
+        mRegistry::SaveInteger("Options", "RangeIndex", -32768);
+        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-32768));
+    }
+
+    void textKinds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expandable");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("variable") << "50%QUORREL_TEST_X%" << true << "50abc";
+        QTest::newRow("two variables") << "%QUORREL_TEST_X%/%QUORREL_TEST_X%" << true << "abc/abc";
+        QTest::newRow("unknown variable") << "a%QUORREL_NO_SUCH%b" << true << "a%QUORREL_NO_SUCH%b";
+        QTest::newRow("one percent") << "50%" << false << "50%";
+        QTest::newRow("double percent") << "a%%b" << false << "a%%b";
+        QTest::newRow("second percent two later") << "%x%" << true << "%x%";
+        QTest::newRow("plain") << "Klondike" << false << "Klondike";
+    }
+    void textKinds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, expandable);
+        QFETCH(QString, readBack);
+        qputenv("QUORREL_TEST_X", "abc");
+        createWith(&memory);
+        mRegistry::SaveString("Sounds", "Start", text);
+        const SettingValue stored = memory.Stored("Sounds", "Start");
+        QCOMPARE(stored.kind == SettingValue::Kind::ExpandableText, expandable);
+        QCOMPARE(stored.text, text);  // kept unexpanded
+        QCOMPARE(mRegistry::GetString("Sounds", "Start", "d"), readBack);
+    }
+
+    void integerFromStoredText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("digits") << "12" << 12;
+        QTest::newRow("blanks") << "  7 " << 7;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("half down to even") << "2.5" << 2;
+        QTest::newRow("half up to even") << "3.5" << 4;
+        QTest::newRow("negative half") << "-2.5" << -2;
+        QTest::newRow("fraction") << "2.6" << 3;
+        QTest::newRow("not a number") << "abc" << 99;
+        QTest::newRow("empty") << "" << 99;
+        QTest::newRow("too large") << "40000" << 99;
+    }
+    void integerFromStoredText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        createWith(&memory);
+        mRegistry::SaveString("Options", "ShowTime", stored);
+        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 99), qint16(expected));
+    }
+
+    void numberOutside16BitsReadsAsDefault()
+    {
+        createWith(&memory);
+        memory.Put("Options", "ShowTime", SettingValue::Integer(70000));
+        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(1));
+    }
+
+    void storedNumberReadsAsText()
+    {
+        createWith(&memory);
+        mRegistry::SaveInteger("Players", "1", 42);
+        QCOMPARE(mRegistry::GetString("Players", "1", ""), QString("42"));
+    }
+
+    void failedWriteRaises26001()
+    {
+        createWith(&memory);
+        memory.failWrites = true;
+        try {
+            mRegistry::SaveInteger("Options", "ShowTime", 0);
+            QFAIL("no error raised");
+        } catch (const RegistryError& e) {
+            QCOMPARE(e.Number(), 26001);
+            QCOMPARE(e.Source(), QString("tst_registry.cRegistry"));
+            QCOMPARE(e.Description(),
+                     QString("Failed to set registry value Key: '-2147483646',Section: "
+                             "'Software\\Varlen Technologies\\Quorrel 6.0\\6.0\\Options',"
+                             "Key: 'ShowTime' to value: '0'"));
+        }
+        try {
+            mRegistry::SaveString("General", "LastGName", "Lawn");
+            QFAIL("no error raised");
+        } catch (const RegistryError& e) {
+            QVERIFY(e.Description().endsWith("Key: 'LastGName' to value: 'Lawn'"));
+        }
+        memory.failWrites = false;
+        QCOMPARE(mRegistry::GetString("General", "LastGName", "none"), QString("none"));
+    }
+
+    void rootFollowsTheProductProfile()
+    {
+        createWith(&memory);
+        QCOMPARE(mRegistry::Root(), QString("Software\\Varlen Technologies\\Quorrel 6.0\\6.0"));
+        mRegistry::SaveInteger("Options", "ShowTime", 0);
+        app::Data().SetProdName("Quorrel 7.0");
+        app::Data().SetVersion("7.0");
+        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(1));
+        app::Data().SetProdName("Quorrel 6.0");
+        app::Data().SetVersion("6.0");
+        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(0));
+    }
+
+    void unsupportedValuesAreNotStored()
+    {
+        createWith(&memory);
+        cRegistry& reg = app::Registry();
+        mRegistry::SetRoot();
+        reg.SetSectionKey(mRegistry::Root() + "\\Options");
+        reg.SetValueKey("ShowTime");
+        reg.SetValueType(cRegistry::TypeNumber);
+        reg.SetValue(QVariant(QString("12")));
+        reg.SetValue(QVariant(3.5));
+        QCOMPARE(memory.writeCount, 0);
+        reg.SetValue(QVariant(qint16(3)));
+        QCOMPARE(memory.Stored("Options", "ShowTime"), SettingValue::Integer(3));
+    }
+
+    // ---- the per-user INI file ----
+
+    void trickyNamesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("slot 1") << "Players" << "1" << "Player1";
+        QTest::newRow("slot 20") << "Players" << "20" << "Last";
+        QTest::newRow("blank in key") << "HotGames" << "Klondike Reversed" << "v";
+        QTest::newRow("punctuation") << "HotGames" << "A/B: x?" << "v2";
+        QTest::newRow("backslash") << "HotGames" << "a\\b" << "v3";
+        QTest::newRow("special characters") << "HotGames" << "=;#[]\"%,@" << "v4";
+        QTest::newRow("non-ASCII") << "HotGames" << "Jeu é ü 漢" << "é";
+        QTest::newRow("General section") << "General" << "LastGName" << "Lawn";
+        QTest::newRow("empty key") << "Odd" << "" << "default value";
+        QTest::newRow("section with slash") << "A/B" << "k" << "v";
+        QTest::newRow("value with separators") << "Sounds" << "Win" << "a, b; c = d";
+        QTest::newRow("value with leading blanks") << "Sounds" << "Move" << "  x  ";
+        QTest::newRow("value starting with @") << "Sounds" << "Undo" << "@Variant(x)";
+        QTest::newRow("value with line break") << "Sounds" << "Redo" << "one\r\ntwo";
+    }
+    void trickyNamesRoundTrip()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        createWith(nullptr);
+        mRegistry::SaveString(section, key, value);
+        QCOMPARE(mRegistry::GetString(section, key, "missing"), value);
+        QVERIFY(QFile::exists(iniFile()));
+        // A second store on the same file sees it.
+        IniSettingsBackend other;
+        const QStringList path = (mRegistry::Root() + "\\" + section).split('\\');
+        QCOMPARE(other.Read(path, key), SettingValue::Text(value));
+    }
+
+    void keysDifferingInCaseStayApart()
+    {
+        createWith(nullptr);
+        mRegistry::SaveInteger("HotGames", "Lawn", 1);
+        mRegistry::SaveInteger("HotGames", "lawn", 0);
+        mRegistry::SaveInteger("hotgames", "Lawn", 5);
+        QCOMPARE(mRegistry::GetInteger("HotGames", "Lawn", 9), qint16(1));
+        QCOMPARE(mRegistry::GetInteger("HotGames", "lawn", 9), qint16(0));
+        QCOMPARE(mRegistry::GetInteger("hotgames", "Lawn", 9), qint16(5));
+        QCOMPARE(mRegistry::GetInteger("HotGames", "LAWN", 9), qint16(9));
+    }
+
+    void kindsSurviveInTheFile()
+    {
+        qputenv("QUORREL_TEST_X", "abc");
+        createWith(nullptr);
+        mRegistry::SaveInteger("Options", "RangeIndex", -1);
+        mRegistry::SaveString("Options", "Text", "-1");
+        mRegistry::SaveString("Sounds", "Start", "%QUORREL_TEST_X%.wav");
+        mRegistry::SaveString("General", "LastGName", "");
+        IniSettingsBackend other;
+        const QString root = mRegistry::Root() + "\\";
+        QCOMPARE(other.Read((root + "Options").split('\\'), "RangeIndex"), SettingValue::Integer(-1));
+        QCOMPARE(other.Read((root + "Options").split('\\'), "Text"), SettingValue::Text("-1"));
+        QCOMPARE(other.Read((root + "Sounds").split('\\'), "Start"),
+                 SettingValue::Expandable("%QUORREL_TEST_X%.wav"));
+        QCOMPARE(mRegistry::GetString("Sounds", "Start", ""), QString("abc.wav"));
+        QCOMPARE(mRegistry::GetString("General", "LastGName", "d"), QString(""));
+        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-1));
+    }
+
+    void writesOfAnotherInstanceAreSeen()
+    {
+        createWith(nullptr);
+        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("none"));
+        IniSettingsBackend other;
+        const QStringList path = (mRegistry::Root() + "\\Players").split('\\');
+        QVERIFY(other.Write(path, "CurPlayer", SettingValue::Text("Anne")));
+        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("Anne"));
+        QVERIFY(other.Write(path, "CurPlayer", SettingValue::Text("Bartholomew")));
+        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("Bartholomew"));
+        mRegistry::SaveString("Players", "CurPlayer", "Cy");
+        QCOMPARE(other.Read(path, "CurPlayer"), SettingValue::Text("Cy"));
+    }
+
+    void unwritableStoreRaises26001()
+    {
+        createWith(nullptr);
+        // A file where the maker folder should be: the section cannot be created.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir().mkpath(config);
+        QFile blocker(config + "/Varlen Technologies");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        bool raised = false;
+        try {
+            mRegistry::SaveString("Options", "x", "y");
+        } catch (const RegistryError& e) {
+            raised = e.Number() == 26001;
+        }
+        QFile::remove(config + "/Varlen Technologies");
+        QVERIFY(raised);
+        QCOMPARE(mRegistry::GetString("Options", "x", "d"), QString("d"));
+    }
+
+    void namesEncodeReversibly()
+    {
+        for (const QString& name : {QString("Klondike Reversed"), QString("A/B: x?"), QString(""),
+                                    QString("-_.%é"), QString("General")}) {
+            const QString encoded = IniSettingsBackend::EncodeName(name);
+            QVERIFY(!encoded.contains(QRegularExpression("[^a-z0-9._-]")));
+            QCOMPARE(IniSettingsBackend::DecodeName(encoded), name);
+        }
+    }
+};
+
+QUORREL_TEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
