@@ -41,6 +41,7 @@ private:
 class SilentSoundPlayer : public ISoundPlayer {
 public:
     void PlayWave(const QString&) override {}
+    bool Silent() const override { return true; }
 };
 
 // Remembers where sprites are and nothing else; cheap enough for the
