@@ -118,8 +118,9 @@ public:
     short PickUpCarried(short picID) const;
 
     // ---- Pointer -----------------------------------------------------------
-    // What the main window hands in, after its own checks are made here too:
-    // a press on a card sprite at (pressX, pressY) twips inside it.
+    // What the main window hands in. The checks of the gesture (a game is
+    // running, a paused game resumes, the clock starts, no second drag) are
+    // made here. A press on a card sprite at (pressX, pressY) twips inside it:
     void PressCard(short picID, int pressX, int pressY);
     // Pointer motion at (x, y) twips inside the pressed sprite.
     void DragCard(short picID, int x, int y);
