@@ -1,13 +1,23 @@
 #include "core/TimeText.h"
 
+namespace {
+void appendTwoDigits(QString& text, qint64 n)
+{
+    text += QLatin1Char(char('0' + n / 10));
+    text += QLatin1Char(char('0' + n % 10));
+}
+}  // namespace
+
 QString TimeText(qint64 seconds)
 {
-    if (seconds < 0) return QLatin1Char('-') + TimeText(-seconds);
-    const qint64 hours = seconds / 3600;
-    const int minutes = int(seconds / 60 % 60);
-    const int secs = int(seconds % 60);
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(secs, 2, 10, QLatin1Char('0'));
+    const qint64 s = seconds < 0 ? -seconds : seconds;
+    QString text;
+    text.reserve(12);
+    if (seconds < 0) text += QLatin1Char('-');
+    text += QString::number(s / 3600);
+    text += QLatin1Char(':');
+    appendTwoDigits(text, s / 60 % 60);
+    text += QLatin1Char(':');
+    appendTwoDigits(text, s % 60);
+    return text;
 }
