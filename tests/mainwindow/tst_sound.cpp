@@ -1,28 +1,20 @@
 #include "core/App.h"
 #include "core/cData.h"
 #include "mainwindow/cSound.h"
-#include "platform/ISoundPlayer.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
+#include "support/RecordingSoundPlayer.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-class RecordingPlayer : public ISoundPlayer {
-public:
-    QStringList played;
-    void PlayWave(const QString& path) override { played << path; }
-};
-}  // namespace
-
 class TestSound : public QObject {
     Q_OBJECT
     FakePrompts prompts;
     MemorySettings settings;
-    RecordingPlayer player;
+    RecordingSoundPlayer player;
 
 private slots:
     void init()
