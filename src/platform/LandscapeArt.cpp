@@ -18,8 +18,6 @@ namespace {
 
 using tilenoise::Hash;
 
-QImage canvas() { return QImage(kPictureSize, QImage::Format_RGB32); }
-
 void sky(QPainter& p, const QRectF& area, std::initializer_list<std::pair<qreal, QColor>> stops)
 {
     QLinearGradient g(area.topLeft(), area.bottomLeft());
@@ -105,12 +103,8 @@ void clouds(QPainter& p, qreal top, qreal bottom, unsigned seed)
     }
 }
 
-QImage greenHills()
+void greenHills(QPainter& p, qreal w, qreal h)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = image.width(), h = image.height();
     sky(p, QRectF(0, 0, w, h), {{0, QColor(70, 140, 220)}, {0.55, QColor(186, 220, 244)}, {1, QColor(220, 238, 250)}});
     glow(p, QPointF(w * 0.78, h * 0.2), 38, QColor(255, 250, 220), QColor(255, 240, 180, 120));
     clouds(p, h * 0.08, h * 0.35, 3);
@@ -118,15 +112,11 @@ QImage greenHills()
     fillDepth(p, hill(h * 0.68, 50, 1.7), QColor(80, 150, 70), QColor(50, 120, 50));
     fillDepth(p, hill(h * 0.80, 45, 3.1), QColor(60, 130, 40), QColor(30, 96, 30));
     fillDepth(p, hill(h * 0.93, 30, 4.4), QColor(40, 110, 30), QColor(20, 70, 20));
-    return image;
 }
 
-QImage sunsetSea()
+void sunsetSea(QPainter& p, qreal w, qreal h)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = image.width(), h = image.height(), horizon = h * 0.58;
+    const qreal horizon = h * 0.58;
     sky(p, QRectF(0, 0, w, horizon), {{0, QColor(44, 26, 84)}, {0.5, QColor(196, 72, 88)}, {0.85, QColor(250, 150, 70)}, {1, QColor(255, 206, 120)}});
     p.save();
     p.setClipRect(QRectF(0, 0, w, horizon));
@@ -143,15 +133,10 @@ QImage sunsetSea()
         p.setPen(QPen(QColor(255, 200, 120, int(200 - 150 * t)), 1.5 + 2 * t));
         p.drawLine(QPointF(x - len / 2, y), QPointF(x + len / 2, y));
     }
-    return image;
 }
 
-QImage starryNight()
+void starryNight(QPainter& p, qreal w, qreal h)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = image.width(), h = image.height();
     sky(p, QRectF(0, 0, w, h), {{0, QColor(4, 8, 30)}, {0.7, QColor(20, 30, 76)}, {1, QColor(46, 50, 100)}});
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
@@ -171,47 +156,36 @@ QImage starryNight()
     p.fillPath(crescent.subtracted(bite), QColor(250, 244, 210));
     p.fillPath(ridge(h * 0.78, 90, 23, 0.5), QColor(14, 18, 36));
     p.fillPath(ridge(h * 0.88, 50, 24, 0.5), QColor(6, 8, 18));
-    return image;
 }
 
-QImage mountains()
+void mountains(QPainter& p, qreal w, qreal h)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = image.width(), h = image.height();
     sky(p, QRectF(0, 0, w, h), {{0, QColor(120, 170, 220)}, {0.6, QColor(214, 230, 240)}, {1, QColor(230, 236, 240)}});
     clouds(p, h * 0.05, h * 0.2, 31);
     const QPainterPath far = ridge(h * 0.42, 420, 33, 0.62);
     fillDepth(p, far, QColor(150, 160, 190), QColor(120, 140, 170));
     // Snow on the far range above a ragged snow line.
-    QPainterPath sky;
-    sky.addRect(QRectF(0, 0, w, h));
-    p.fillPath(far.intersected(sky.subtracted(ridge(h * 0.36, 60, 77, 0.7))), QColor(246, 248, 252));
+    QPainterPath whole;
+    whole.addRect(QRectF(0, 0, w, h));
+    p.fillPath(far.intersected(whole.subtracted(ridge(h * 0.36, 60, 77, 0.7))), QColor(246, 248, 252));
     fillDepth(p, ridge(h * 0.6, 220, 34), QColor(90, 110, 130), QColor(70, 96, 100));
     fillDepth(p, ridge(h * 0.76, 120, 35, 0.5), QColor(60, 100, 70), QColor(40, 80, 50));
     fillDepth(p, hill(h * 0.92, 20, 1.0), QColor(70, 120, 50), QColor(40, 90, 30));
-    return image;
 }
 
-QImage desertDunes()
+void desertDunes(QPainter& p, qreal w, qreal h)
 {
-    QImage image = canvas();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = image.width(), h = image.height();
     sky(p, QRectF(0, 0, w, h), {{0, QColor(80, 150, 210)}, {0.5, QColor(200, 220, 230)}, {1, QColor(250, 230, 200)}});
     glow(p, QPointF(w * 0.3, h * 0.18), 34, QColor(255, 252, 230), QColor(255, 240, 200, 110));
     fillDepth(p, hill(h * 0.6, 30, 0.9), QColor(226, 176, 116), QColor(210, 150, 90));
     fillDepth(p, hill(h * 0.72, 50, 2.3), QColor(236, 170, 96), QColor(196, 124, 64));
     fillDepth(p, hill(h * 0.86, 40, 3.7), QColor(240, 184, 110), QColor(186, 112, 52));
     fillDepth(p, hill(h * 0.97, 25, 5.2), QColor(214, 150, 80), QColor(160, 96, 46));
-    return image;
 }
 
 struct Entry {
     const char* name;
-    QImage (*draw)();
+    void (*paint)(QPainter& p, qreal w, qreal h);
 };
 
 const Entry kPictures[] = {
@@ -229,6 +203,13 @@ const Entry& entry(int index) { return kPictures[(index >= 1 && index <= kCount 
 
 int Count() { return kCount; }
 QString Name(int index) { return QString::fromLatin1(entry(index).name); }
-QImage Draw(int index) { return entry(index).draw(); }
+QImage Draw(int index)
+{
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    entry(index).paint(p, image.width(), image.height());
+    return image;
+}
 
 }  // namespace landscapeart

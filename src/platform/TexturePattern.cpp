@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace textureart {
 
 namespace {
@@ -32,6 +34,22 @@ void plank(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// The tile cut into four squares of three strips each; the strips run
+// across in two squares and down in the other two, like a chessboard.
+// `gap` pixels are left around every strip.
+void forEachStrip(QSize size, qreal gap, const std::function<void(const QRectF& strip, int index)>& draw)
+{
+    const qreal cw = size.width() / 2.0, ch = size.height() / 2.0;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            for (int i = 0; i < 3; ++i) {
+                const QRectF r = (row + col) % 2 == 0
+                    ? QRectF(col * cw, row * ch + i * ch / 3, cw, ch / 3)
+                    : QRectF(col * cw + i * cw / 3, row * ch, cw / 3, ch);
+                draw(r.adjusted(gap, gap, -gap, -gap), i);
+            }
+}
+
 }  // namespace
 
 QImage Parquet(QSize size)
@@ -39,18 +57,7 @@ QImage Parquet(QSize size)
     QImage image = blank(size, QColor(140, 92, 50));
     QPainter p(&image);
     const QColor light(204, 150, 92), dark(120, 74, 38);
-    const qreal cw = size.width() / 2.0, ch = size.height() / 2.0;
-    // Squares of three planks, turning at each square like a chessboard.
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 2; ++col) {
-            const QRectF cell(col * cw, row * ch, cw, ch);
-            for (int i = 0; i < 3; ++i) {
-                const QRectF r = (row + col) % 2 == 0
-                    ? QRectF(cell.x(), cell.y() + i * ch / 3, cw, ch / 3)
-                    : QRectF(cell.x() + i * cw / 3, cell.y(), cw / 3, ch);
-                plank(p, r, light, dark, 71 + unsigned(i));
-            }
-        }
+    forEachStrip(size, 0, [&](const QRectF& r, int i) { plank(p, r, light, dark, 71 + unsigned(i)); });
     return image;
 }
 
@@ -105,22 +112,14 @@ QImage BasketWeave(QSize size)
     QImage image = blank(size, QColor(120, 86, 44));
     QPainter p(&image);
     const QColor light(222, 184, 120), dark(150, 108, 60);
-    const qreal cw = size.width() / 2.0, ch = size.height() / 2.0;
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 2; ++col) {
-            const QRectF cell(col * cw, row * ch, cw, ch);
-            for (int i = 0; i < 3; ++i) {
-                const QRectF strip = (row + col) % 2 == 0
-                    ? QRectF(cell.x() + 1, cell.y() + i * ch / 3 + 1, cw - 2, ch / 3 - 2)
-                    : QRectF(cell.x() + i * cw / 3 + 1, cell.y() + 1, cw / 3 - 2, ch - 2);
-                const bool across = strip.width() > strip.height();
-                QLinearGradient g(strip.topLeft(), across ? strip.bottomLeft() : strip.topRight());
-                g.setColorAt(0, dark);
-                g.setColorAt(0.45, light);
-                g.setColorAt(1, dark.darker(120));
-                p.fillRect(strip, g);
-            }
-        }
+    forEachStrip(size, 1, [&](const QRectF& strip, int) {
+        const bool across = strip.width() > strip.height();
+        QLinearGradient g(strip.topLeft(), across ? strip.bottomLeft() : strip.topRight());
+        g.setColorAt(0, dark);
+        g.setColorAt(0.45, light);
+        g.setColorAt(1, dark.darker(120));
+        p.fillRect(strip, g);
+    });
     return image;
 }
 

@@ -25,6 +25,18 @@ QStringList groupList(const QStringList& names)
     return QStringList{QString::number(names.size())} + names;
 }
 
+// The picture kept under the key, made and kept first when missing.
+template <typename Key, typename Make>
+QImage cached(QHash<Key, QImage>& cache, Key key, Make make)
+{
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const QImage image = make();
+    cache.insert(key, image);
+    return image;
+}
+
 QSize usable(QSize size) { return size.isValid() && !size.isEmpty() ? size : cPictures::kCardSize; }
 
 }  // namespace
@@ -75,13 +87,9 @@ QImage cPictures::CardFace(int card, QSize size)
     size = usable(size);
     if (card < 1 || card > cardart::kSuits * cardart::kRanks)
         return cardart::DrawnFace(-1, 0, size);
-    const quint64 key = sizedKey(card, size);
-    auto cached = m_faces.constFind(key);
-    if (cached != m_faces.constEnd())
-        return *cached;
-    const QImage image = face((card - 1) % cardart::kRanks, (card - 1) / cardart::kRanks, size);
-    m_faces.insert(key, image);
-    return image;
+    return cached(m_faces, sizedKey(card, size), [&] {
+        return face((card - 1) % cardart::kRanks, (card - 1) / cardart::kRanks, size);
+    });
 }
 
 // The faces stay cached; only the deck's drawing is let go.
@@ -90,13 +98,7 @@ void cPictures::FacesDone() { m_faceDeck.reset(); }
 QImage cPictures::PlacePicture(int id, QSize size)
 {
     size = usable(size);
-    const quint64 key = sizedKey(id, size);
-    auto cached = m_markers.constFind(key);
-    if (cached != m_markers.constEnd())
-        return *cached;
-    const QImage image = markerart::Marker(id, size);
-    m_markers.insert(key, image);
-    return image;
+    return cached(m_markers, sizedKey(id, size), [&] { return markerart::Marker(id, size); });
 }
 
 // Markers are small and asked for at every deal; they stay cached.
@@ -127,12 +129,7 @@ void cPictures::PreparePreviews() {}
 
 QImage cPictures::Texture(int index)
 {
-    auto cached = m_textures.constFind(index);
-    if (cached != m_textures.constEnd())
-        return *cached;
-    const QImage image = textureart::Draw(index);
-    m_textures.insert(index, image);
-    return image;
+    return cached(m_textures, index, [&] { return textureart::Draw(index); });
 }
 
 int cPictures::TextureGroup(int index) { return textureart::Group(index); }
@@ -144,15 +141,10 @@ QImage cPictures::DeckBack(int deck, QSize size)
     size = usable(size);
     if (deck < 1 || deck > decklist::Count())
         return cardart::DrawnBack(deck, size);
-    const quint64 key = sizedKey(deck, size);
-    auto cached = m_backs.constFind(key);
-    if (cached != m_backs.constEnd())
-        return *cached;
-    QImage image = SvgDeck(decklist::File(deck)).Render(SvgDeck::BackElement(), size);
-    if (image.isNull())
-        image = cardart::DrawnBack(deck, size);
-    m_backs.insert(key, image);
-    return image;
+    return cached(m_backs, sizedKey(deck, size), [&] {
+        const QImage image = SvgDeck(decklist::File(deck)).Render(SvgDeck::BackElement(), size);
+        return image.isNull() ? cardart::DrawnBack(deck, size) : image;
+    });
 }
 
 int cPictures::DeckGroup(int deck) { return decklist::Group(deck); }
@@ -163,12 +155,7 @@ QImage cPictures::LargePicture(int index)
 {
     if (index < 1 || index > landscapeart::Count())
         index = 1;
-    auto cached = m_large.constFind(index);
-    if (cached != m_large.constEnd())
-        return *cached;
-    const QImage image = landscapeart::Draw(index);
-    m_large.insert(index, image);
-    return image;
+    return cached(m_large, index, [&] { return landscapeart::Draw(index); });
 }
 
 QString cPictures::LargePictureName(int index) { return landscapeart::Name(index); }

@@ -3,9 +3,9 @@
 #include "appearance/mAnimation.h"
 #include "core/App.h"
 #include "mainwindow/cSound.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -30,10 +30,7 @@ const Speed kSpeeds[] = {
 
 frmAnimation::frmAnimation(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmAnimation"));
-    setWindowTitle(QStringLiteral("Animation"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    dialogparts::SetUpFixed(*this, "frmAnimation", QStringLiteral("Animation"));
 
     auto* layout = new QVBoxLayout(this);
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
@@ -54,17 +51,7 @@ frmAnimation::frmAnimation(QWidget* owner) : QDialog(owner)
         m_sliders[i] = slider;
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdOK);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogparts::OkCancelRow(*this, cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load.

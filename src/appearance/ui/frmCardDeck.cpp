@@ -5,6 +5,7 @@
 #include "engine/cPlay.h"
 #include "mainwindow/cSound.h"
 #include "platform/cPictures.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,10 +23,7 @@ const QColor kNavy(0, 0, 128);
 
 frmCardDeck::frmCardDeck(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmCardDeck"));
-    setWindowTitle(QStringLiteral("Customize Card Deck"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    dialogparts::SetUpFixed(*this, "frmCardDeck", QStringLiteral("Customize Card Deck"));
 
     tvDeck = new QTreeWidget(this);
     tvDeck->setObjectName(QStringLiteral("tvDeck"));
@@ -47,23 +45,12 @@ frmCardDeck::frmCardDeck(QWidget* owner) : QDialog(owner)
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(PicDeck);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-
     auto* top = new QHBoxLayout;
     top->addWidget(tvDeck);
     top->addWidget(panel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogparts::OkCancelRow(*this, cmdOK, cmdCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(tvDeck, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { nodeClicked(node); });

@@ -3,11 +3,11 @@
 #include "core/App.h"
 #include "mainwindow/cSound.h"
 #include "platform/IPrompts.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -45,40 +45,18 @@ const Group kGroups[] = {
     {"Help", {{"Rules", "Rules"}, {"Contents", "Contents"}, {"About", "About"}}},
 };
 
-// An icon of the desktop's theme, or a small coloured disc where the theme
-// has none.
-QIcon themeIcon(const char* name, QColor fallback)
-{
-    QPixmap disc(16, 16);
-    disc.fill(Qt::transparent);
-    QPainter p(&disc);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(fallback.darker(150));
-    p.setBrush(fallback);
-    p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
-    p.end();
-    return QIcon::fromTheme(QString::fromLatin1(name), QIcon(disc));
-}
+// The pictures of the tree's nodes.
+enum class Picture { Root, Group, SoundSet, NoSound };
 
-const QIcon& rootIcon()
+const QIcon& picture(Picture which)
 {
-    static const QIcon icon = themeIcon("preferences-desktop-sound", QColor(90, 120, 200));
-    return icon;
-}
-const QIcon& groupIcon()
-{
-    static const QIcon icon = themeIcon("folder-sound", QColor(220, 180, 80));
-    return icon;
-}
-const QIcon& soundSetIcon()
-{
-    static const QIcon icon = themeIcon("audio-volume-high", QColor(60, 170, 80));
-    return icon;
-}
-const QIcon& noSoundIcon()
-{
-    static const QIcon icon = themeIcon("audio-volume-muted", QColor(170, 170, 170));
-    return icon;
+    static const QIcon icons[] = {
+        dialogparts::ThemeIcon("preferences-desktop-sound", QColor(90, 120, 200)),
+        dialogparts::ThemeIcon("folder-sound", QColor(220, 180, 80)),
+        dialogparts::ThemeIcon("audio-volume-high", QColor(60, 170, 80)),
+        dialogparts::ThemeIcon("audio-volume-muted", QColor(170, 170, 170)),
+    };
+    return icons[int(which)];
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int x)
@@ -94,10 +72,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 
 frmSounds::frmSounds(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmSounds"));
-    setWindowTitle(QStringLiteral("Sounds"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    dialogparts::SetUpFixed(*this, "frmSounds", QStringLiteral("Sounds"));
     setFixedSize(kWidth, kHeight);
 
     tvSound = new QTreeWidget(this);
@@ -146,10 +121,10 @@ void frmSounds::fillTree()
 {
     tvSound->clear();
     auto* root = new QTreeWidgetItem(tvSound, QStringList{QStringLiteral("Sound Schemes")});
-    root->setIcon(0, rootIcon());
+    root->setIcon(0, picture(Picture::Root));
     for (const Group& group : kGroups) {
         auto* g = new QTreeWidgetItem(root, QStringList{QString::fromLatin1(group.caption)});
-        g->setIcon(0, groupIcon());
+        g->setIcon(0, picture(Picture::Group));
         for (const Event& event : group.events) {
             auto* e = new QTreeWidgetItem(g, QStringList{QString::fromLatin1(event.caption)});
             e->setData(0, kKeyRole, QString::fromLatin1(event.key));
@@ -160,7 +135,7 @@ void frmSounds::fillTree()
 
 void frmSounds::showSoundPicture(QTreeWidgetItem* node)
 {
-    node->setIcon(0, app::Sound().GetSound(EventKey(node)).isEmpty() ? noSoundIcon() : soundSetIcon());
+    node->setIcon(0, app::Sound().GetSound(EventKey(node)).isEmpty() ? picture(Picture::NoSound) : picture(Picture::SoundSet));
 }
 
 QString frmSounds::selectedKey() const { return EventKey(tvSound->currentItem()); }

@@ -2,16 +2,16 @@
 #include "core/cData.h"
 #include "mainwindow/cSound.h"
 #include "mainwindow/ui/frmSounds.h"
-#include "support/FakePrompts.h"
 #include "support/GuiTestMain.h"
-#include "support/MemorySettings.h"
-#include "support/RecordingSoundPlayer.h"
+#include "support/ListeningApp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 #include <QTreeWidget>
 
 namespace {
@@ -29,9 +29,7 @@ QString writeWave(const QTemporaryDir& dir, const QString& name)
 
 class TestFrmSounds : public QObject {
     Q_OBJECT
-    FakePrompts prompts;
-    MemorySettings settings;
-    RecordingSoundPlayer player;
+    std::unique_ptr<ListeningApp> listening;
     QTemporaryDir dir;
 
     QTreeWidget* tree(frmSounds& d) { return d.findChild<QTreeWidget*>("tvSound"); }
@@ -60,19 +58,8 @@ class TestFrmSounds : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        settings.Clear();
-        player.played.clear();
-        prompts.openFiles.clear();
-        prompts.openRequests.clear();
-        Services s;
-        s.prompts = &prompts;
-        s.settings = &settings;
-        s.sound = &player;
-        app::Create(s);
-    }
-    void cleanup() { app::Release(); }
+    void init() { listening = std::make_unique<ListeningApp>(); }
+    void cleanup() { listening.reset(); }
 
     void treeHoldsEveryEventByGroup()
     {
@@ -115,7 +102,7 @@ private slots:
         const QString chime = writeWave(dir, "chime.wav");
         app::Sound().SetSound("Sounds", chime);
         frmSounds d;
-        QCOMPARE(player.played, QStringList{chime});
+        QCOMPARE(listening->player.played, QStringList{chime});
         QTreeWidget* tv = tree(d);
         QCOMPARE(tv->currentItem(), tv->topLevelItem(0));
         QVERIFY(tv->topLevelItem(0)->isExpanded());
@@ -161,10 +148,10 @@ private slots:
             QCOMPARE(node(d, "Move")->icon(0).cacheKey(), node(d, "About")->icon(0).cacheKey());
         }
         // An empty value, not an absent one: the default file no longer applies.
-        QCOMPARE(settings.Stored("Sounds", "Move"), SettingValue::Text(QString()));
-        player.played.clear();
+        QCOMPARE(listening->settings.Stored("Sounds", "Move"), SettingValue::Text(QString()));
+        listening->player.played.clear();
         app::Sound().MoveCard();
-        QVERIFY(player.played.isEmpty());
+        QVERIFY(listening->player.played.isEmpty());
 
         frmSounds again;
         tree(again)->setCurrentItem(node(again, "Move"));
@@ -179,32 +166,32 @@ private slots:
 
         button(d, "cmdBrowse")->click();  // cancelled
         QCOMPARE(text(d), QString());
-        QCOMPARE(prompts.openRequests.last().filter, QStringLiteral("Sound Files (*.wav)|*.wav"));
-        QCOMPARE(prompts.openRequests.last().fileName, QString());
+        QCOMPARE(listening->prompts.openRequests.last().filter, QStringLiteral("Sound Files (*.wav)|*.wav"));
+        QCOMPARE(listening->prompts.openRequests.last().fileName, QString());
 
-        prompts.openFiles.enqueue(dir.filePath("gone.wav"));  // vanished meanwhile
+        listening->prompts.openFiles.enqueue(dir.filePath("gone.wav"));  // vanished meanwhile
         button(d, "cmdBrowse")->click();
         QCOMPARE(text(d), QString());
         QCOMPARE(buttons(d), QStringLiteral("B---"));
 
-        prompts.openFiles.enqueue(fanfare);
+        listening->prompts.openFiles.enqueue(fanfare);
         button(d, "cmdBrowse")->click();
         QCOMPARE(text(d), fanfare);
         QCOMPARE(buttons(d), QStringLiteral("BP-A"));
-        QVERIFY(settings.Stored("Sounds", "HighScore").IsMissing());  // nothing stored before Apply
+        QVERIFY(listening->settings.Stored("Sounds", "HighScore").IsMissing());  // nothing stored before Apply
 
-        player.played.clear();
+        listening->player.played.clear();
         button(d, "cmdPlay")->click();
-        QCOMPARE(player.played, QStringList{fanfare});
+        QCOMPARE(listening->player.played, QStringList{fanfare});
 
         button(d, "cmdApply")->click();
-        QCOMPARE(settings.Stored("Sounds", "HighScore"), SettingValue::Text(fanfare));
+        QCOMPARE(listening->settings.Stored("Sounds", "HighScore"), SettingValue::Text(fanfare));
         QVERIFY(!button(d, "cmdApply")->isEnabled());
         QCOMPARE(node(d, "HighScore")->icon(0).cacheKey(), node(d, "Move")->icon(0).cacheKey());
 
-        player.played.clear();
+        listening->player.played.clear();
         app::Sound().HighScore();
-        QCOMPARE(player.played, QStringList{fanfare});
+        QCOMPARE(listening->player.played, QStringList{fanfare});
     }
 
     void applyOnTheRootStoresNothing()
@@ -212,11 +199,11 @@ private slots:
         const QString fanfare = writeWave(dir, "fanfare.wav");
         frmSounds d;
         tree(d)->setCurrentItem(node(d, "Win"));
-        prompts.openFiles.enqueue(fanfare);
+        listening->prompts.openFiles.enqueue(fanfare);
         button(d, "cmdBrowse")->click();
         tree(d)->setCurrentItem(tree(d)->topLevelItem(0));
         button(d, "cmdApply")->click();
-        QVERIFY(settings.Stored("Sounds", "Win").IsMissing());
+        QVERIFY(listening->settings.Stored("Sounds", "Win").IsMissing());
         QVERIFY(!button(d, "cmdApply")->isEnabled());
     }
 };
