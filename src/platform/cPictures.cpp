@@ -49,9 +49,10 @@ quint64 cPictures::sizedKey(int id, QSize size)
     return (quint64(quint32(id)) << 32) | (quint64(size.width() & 0xFFFF) << 16) | quint64(size.height() & 0xFFFF);
 }
 
+// Card backs are small and slow to draw (a whole deck file is read for
+// each), so they stay; the background pictures are large and go.
 void cPictures::ReleaseAppearance()
 {
-    m_backs.clear();
     m_textures.clear();
     m_large.clear();
 }

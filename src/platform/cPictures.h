@@ -31,7 +31,7 @@ public:
     cPictures();
     ~cPictures();
 
-    // Lets go of the cached backs, textures and large pictures.
+    // Lets go of the cached textures and large pictures.
     void ReleaseAppearance();
 
     QImage SplashPicture();
