@@ -21,6 +21,10 @@ inline constexpr IntSetting EnableTile{Section, "EnableTile", 1};
 // Change interval 0..5 (none, 5 s, 15 s, 1 min, every game, once per run).
 inline constexpr IntSetting WPTimerValue{Section, "WPTimerValue", 4};
 
+// Called as every game starts: changes the background picture when the
+// change interval is 4 (every game).
+void ChangeBackgroundForNewGame();
+
 // Default 1; outside 1..TextureCount reads as 1.
 qint16 GetTextureIndex();
 void SaveTextureIndex(qint16 index);

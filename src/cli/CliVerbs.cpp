@@ -1,7 +1,8 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
-#include "core/cData.h"
+#include "core/m_Main.h"
+#include "cli/ReportVerb.h"
 
 namespace cli {
 
@@ -9,6 +10,9 @@ const QList<Verb>& Verbs()
 {
     static const QList<Verb> verbs = {
         {"deal", "NAME NUMBER", "print the table of a deal as it stands after the deal", &Deal},
+        {"replay", "FILE",
+         "print a game file's header and the table after all its moves are redone", &Replay},
+        {"report", "[-o FILE]", "write the statistics report of every player", &RunReportVerb},
     };
     return verbs;
 }
@@ -16,12 +20,7 @@ const QList<Verb>& Verbs()
 void StartHeadless()
 {
     app::Create(Services{});
-    cData& data = app::Data();
-    data.InitCD(QStringLiteral("Quorrel"), QStringLiteral("6.0"), 5, QStringLiteral("quorrel.chm"),
-                QStringLiteral("qv"));
-    const char* standard[] = {"Klondike", "Klondike Reversed", "Lawn", "Excel", "Impact"};
-    for (qint16 id = 1; id <= 5; ++id) data.SetGame(id, QLatin1String(standard[id - 1]), false, 1);
-    data.Refresh_NewGames();
+    m_Main::SetupProduct();
 }
 
 }  // namespace cli

@@ -24,5 +24,6 @@ void StartHeadless();
 
 // The verbs.
 int Deal(const QStringList& args);
+int Replay(const QStringList& args);
 
 }  // namespace cli

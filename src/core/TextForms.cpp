@@ -17,40 +17,61 @@ QString WriteLine(const QStringList& items)
 
 QString PrintNumber(qint64 n)
 {
-    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n)
-        + QLatin1Char(' ');
+    QString text = QString::number(n < 0 ? -n : n);
+    text.prepend(n < 0 ? QLatin1Char('-') : QLatin1Char(' '));
+    text += QLatin1Char(' ');
+    return text;
 }
 
 QString PrintZoneLine(const QList<qint64>& numbers)
 {
-    QString line;
+    PrintLine line;
     for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            const qsizetype next = (line.size() / PrintZoneWidth + 1) * PrintZoneWidth;
-            line += QString(next - line.size(), QLatin1Char(' '));
-        }
-        line += PrintNumber(numbers.at(i));
+        if (i > 0) line.Zone();
+        line.AddNumber(numbers.at(i));
     }
-    return line + QLatin1String(CrLf);
+    return line.Finished();
+}
+
+PrintLine& PrintLine::Add(const QString& text)
+{
+    m_text += text;
+    return *this;
+}
+
+PrintLine& PrintLine::AddNumber(qint64 n) { return Add(PrintNumber(n)); }
+
+PrintLine& PrintLine::Zone()
+{
+    m_text.resize((m_text.size() / PrintZoneWidth + 1) * PrintZoneWidth, QLatin1Char(' '));
+    return *this;
 }
 
 QStringList SplitItems(const QString& line)
 {
     QStringList items;
+    for (const LineItem& item : SplitLineItems(line)) items.append(item.text);
+    return items;
+}
+
+QList<LineItem> SplitLineItems(const QString& line)
+{
+    QList<LineItem> items;
     qsizetype i = 0;
     const qsizetype n = line.size();
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     while (i < n) {
         while (i < n && isBlank(line.at(i))) ++i;
         if (i >= n) break;
-        QString item;
+        LineItem item;
         if (line.at(i) == QLatin1Char('"')) {
+            item.quoted = true;
             const qsizetype close = line.indexOf(QLatin1Char('"'), i + 1);
             if (close < 0) {
-                item = line.mid(i + 1);
+                item.text = line.mid(i + 1);
                 i = n;
             } else {
-                item = line.mid(i + 1, close - i - 1);
+                item.text = line.mid(i + 1, close - i - 1);
                 i = close + 1;
             }
             // Anything up to the separator after a quoted text is dropped.
@@ -60,7 +81,7 @@ QStringList SplitItems(const QString& line)
         } else {
             const qsizetype start = i;
             while (i < n && line.at(i) != QLatin1Char(',') && !isBlank(line.at(i))) ++i;
-            item = line.mid(start, i - start);
+            item.text = line.mid(start, i - start);
         }
         items.append(item);
         // Skip blanks and at most one comma after the item.

@@ -30,9 +30,37 @@ QString PrintNumber(qint64 n);  // " 12 ", "-12 "
 // The numbers each starting at the next print zone, ended by CR LF.
 QString PrintZoneLine(const QList<qint64>& numbers);
 
+// One line of the print form, built item by item: Zone() stands for a comma
+// between two items (the next item starts at the next print zone, even when
+// the line ends exactly on a zone boundary), and items added one after the
+// other follow directly, as after a semicolon.
+class PrintLine {
+public:
+    PrintLine() { m_text.reserve(128); }
+    PrintLine& Add(const QString& text);  // a text item, as it is
+    PrintLine& AddNumber(qint64 n);       // a number item, " 12 " or "-12 "
+    PrintLine& Zone();
+    // The line ended by CR LF.
+    QString Finished() const { return m_text + QLatin1String(CrLf); }
+    // Appends the line, ended by CR LF, to out.
+    void AppendTo(QString& out) const
+    {
+        out += m_text;
+        out += QLatin1String(CrLf);
+    }
+private:
+    QString m_text;
+};
+
 // ---- Reading ----
 // Splits one line into its items. Quotes around a text are removed.
 QStringList SplitItems(const QString& line);
+// The same, telling which items stood in double quotes.
+struct LineItem {
+    QString text;
+    bool quoted = false;
+};
+QList<LineItem> SplitLineItems(const QString& line);
 // The first text item of a line: a quoted text without its quotes, or,
 // unquoted, everything up to the first comma with the blanks around it
 // removed (blanks inside a text do not separate items).

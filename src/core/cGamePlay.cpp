@@ -1,13 +1,130 @@
+// The session: starting games.
 #include "core/cGamePlay.h"
 
-void cGamePlay::PauseGame(bool enable)
+#include "appearance/mCustomize.h"
+#include "core/App.h"
+#include "core/mGeneral.h"
+#include "engine/GameNumber.h"
+#include "engine/cCustom.h"
+#include "engine/cGames.h"
+#include "engine/cPlay.h"
+#include "journal/GameFileHeader.h"
+#include "journal/cEngine.h"
+#include "library/mRecent.h"
+#include "platform/IClock.h"
+#include "platform/IPrompts.h"
+
+namespace {
+
+const QString kDealSeparator = QStringLiteral(" - ");
+const QString kFirstGame = QStringLiteral("Klondike");
+
+// Whether the named game can be dealt as a new game here, without changing
+// the current definition.
+bool gameAvailable(const QString& name)
 {
-    m_paused = enable;
-    if (enable) StopClock();
-    else StartClock();
+    cCustom& custom = app::Custom();
+    const GameDefinition current = custom.Definition();
+    const bool known = custom.Init(name);
+    custom.SetDefinition(current);
+    if (!known)
+        app::Prompts().Message(QStringLiteral("The game \"%1\" cannot be found.").arg(name),
+                               MsgIcon::Warning, MsgButtons::Ok);
+    return known;
 }
 
-// Games are opened and ended by the session, which comes with the playable
-// table.
-void cGamePlay::PlayFile(const QString&, bool) {}
-void cGamePlay::Unload() {}
+}  // namespace
+
+QString cGamePlay::LastGName() { return mGeneral::LastGName.Get(); }
+
+void cGamePlay::SetLastGName(const QString& name) { mGeneral::LastGName.Save(name); }
+
+bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, short cLoadType,
+                          qint32 cTime, short cScore, short cRedealsComp)
+{
+    // Refusals come before anything changes.
+    if (!CheckGameNumber(cGameNo)) return false;
+    if (cLoadType == NewGame && !gameAvailable(cGameName)) return false;
+
+    if (m_status == InPlay) EndGame(false, false);
+    else if (m_status == FinishedShown) ClearArea();
+
+    if (m_paused) showPaused(false);
+    m_loadingType = cLoadType;
+    mCustomize::ChangeBackgroundForNewGame();
+    m_gameName = cGameName;
+    m_gameNo = cGameNo;
+    m_startTime = GeneralDateText(app::Clock().Now());
+    m_redealsComp = cRedealsComp;
+    m_time = cTime;
+    m_storedScore = cScore;
+
+    // A game from a file keeps the file's rules when this installation does
+    // not know its name.
+    app::Custom().Init(cGameName);
+    app::Games().BuildLayout();
+    app::Play().Init(m_gameNo);
+
+    cEngine& journal = app::Engine();
+    if (cLoadType == NewGame) {
+        journal.ClearTRANS();
+    } else {
+        const bool fits = journal.ReplayAll();
+        if (!fits) {
+            m_badMove = journal.GetTransID() + 1;
+            ClearArea();
+            journal.ClearTRANS();
+            return false;
+        }
+        if (cLoadType == FinishedFile) {
+            // Checked to the end; the replay shows it from the deal.
+            short speed = 0;
+            journal.UndoAll(speed);
+            m_status = FinishedShown;
+            if (m_window.startReplay) m_window.startReplay();
+            Update_Title();
+            return true;
+        }
+    }
+
+    mRecent::AddPlayed(m_gameName + kDealSeparator + m_gameNo.toString());
+    m_running = true;
+    StartClock();
+    SetLastGName(cGameName);
+    m_status = InPlay;
+    // The automatic moves of a new deal run once the game is in play, so
+    // that they are made and recorded like every later one.
+    if (cLoadType == NewGame) app::Play().AutoMoveCheck();
+    Update_Title();
+    return true;
+}
+
+bool cGamePlay::PlayNumber(const QString& gName, const QVariant& gNo)
+{
+    return StartGame(gName, gNo, NewGame, 0, 0, 0);
+}
+
+bool cGamePlay::PlayRandom(const QString& gName)
+{
+    QString name = gName.isEmpty() ? LastGName() : gName;
+    if (name.isEmpty()) name = kFirstGame;
+    return StartGame(name, RandomGameNumber(), NewGame, 0, 0, 0);
+}
+
+bool cGamePlay::Restart()
+{
+    if (m_gameName.isEmpty()) return false;
+    return StartGame(m_gameName, m_gameNo, NewGame, 0, 0, 0);
+}
+
+bool cGamePlay::PlayString(const QString& gNameNo)
+{
+    const qsizetype at = gNameNo.lastIndexOf(kDealSeparator);
+    if (at < 0) {
+        app::Prompts().Message(QStringLiteral("\"%1\" does not name a game and its number.").arg(gNameNo),
+                               MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
+    return StartGame(gNameNo.left(at), gNameNo.mid(at + kDealSeparator.size()), NewGame, 0, 0, 0);
+}
+

@@ -3,6 +3,7 @@
 #include "appearance/mCustomize.h"
 #include "core/App.h"
 #include "core/cData.h"
+#include "engine/cCustom.h"
 #include "core/cGamePlay.h"
 #include "core/mGeneral.h"
 #include "library/mFavorites.h"
@@ -80,10 +81,9 @@ void SetupProduct()
     cData& data = app::Data();
     data.InitCD(QStringLiteral("Quorrel"), QStringLiteral("6.0"), 5, QStringLiteral("quorrel.chm"),
                 QStringLiteral("qv"));
-    const char* const standardGames[] = {"Klondike", "Klondike Reversed", "Lawn", "Excel", "Impact"};
-    qint16 id = 1;
-    for (const char* name : standardGames)
-        data.SetGame(id++, QString::fromLatin1(name), false, 1);
+    const QStringList standardGames = cCustom::StandardGameNames();
+    for (int i = 0; i < standardGames.size(); ++i)
+        data.SetGame(qint16(i + 1), standardGames.at(i), false, 1);
     data.Refresh_NewGames();
 }
 

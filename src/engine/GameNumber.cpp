@@ -1,6 +1,8 @@
 #include "engine/GameNumber.h"
 
+#include "core/App.h"
 #include "engine/DealRandom.h"
+#include "platform/IPrompts.h"
 #include "settings/mOptions.h"
 
 #include <QLocale>
@@ -26,6 +28,15 @@ std::optional<double> GameNumberValue(const QVariant& gameNo)
         return value;
     }
     }
+}
+
+bool CheckGameNumber(const QVariant& gameNo)
+{
+    if (GameNumberValue(gameNo)) return true;
+    app::Prompts().Message(
+        QStringLiteral("The game number \"%1\" is not a number.").arg(gameNo.toString()),
+        MsgIcon::Warning, MsgButtons::Ok);
+    return false;
 }
 
 qint64 RandomGameNumber(int digits)

@@ -9,6 +9,10 @@
 // number (or an empty value).
 std::optional<double> GameNumberValue(const QVariant& gameNo);
 
+// True for a game number that stands for a number; otherwise the player is
+// told that it is not one, and false.
+bool CheckGameNumber(const QVariant& gameNo);
+
 // A new random game number from 1 to 10^RangeIndex - 1, drawn after seeding
 // the deal generator from the clock.
 qint64 RandomGameNumber();

@@ -217,6 +217,12 @@ bool cCustom::LoadGameFile(const QString& path)
 {
     GameFileHeader header;
     if (ReadGameFileHeader(path, header) != HeaderProblem::None) return false;
+    LoadGameHeader(header);
+    return true;
+}
+
+void cCustom::LoadGameHeader(const GameFileHeader& header)
+{
     m_def.GameName = header.GameName;
     m_def.GOrder = header.GOrder;
     m_def.GBase = header.GBase;
@@ -228,7 +234,11 @@ bool cCustom::LoadGameFile(const QString& path)
     m_def.HMulti = header.HMulti;
     m_def.RPiles = header.RPiles;
     m_def.RCards = header.RCards;
-    return true;
+}
+
+bool cCustom::IsOfferedByStudio(const GameDefinition& def)
+{
+    return offeredByStudio(def);
 }
 
 // ---- Preview ----

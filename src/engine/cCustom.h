@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct GameFileHeader;
+
 class cCustom {
 public:
     cCustom() = default;
@@ -34,6 +36,11 @@ public:
     // HMulti, RPiles and RCards from a saved game's header (MOrder and Suits
     // stay). False, with nothing changed, when the header cannot be read.
     bool LoadGameFile(const QString& path);
+    // The same from a header already read.
+    void LoadGameHeader(const GameFileHeader& header);
+    // Whether every parameter a ".gam" file sets lies in the range the
+    // studio offers.
+    static bool IsOfferedByStudio(const GameDefinition& def);
     // [0] the count as text, [1..n] the names of the created games.
     QStringList GetStudioGames() const;
 

@@ -20,12 +20,6 @@ void cPlay::PileGrid::Reset(int piles, int positions)
     m_slots.assign(std::size_t(piles) * positions, -1);
 }
 
-short cPlay::PileGrid::At(int pile, int pos) const
-{
-    if (pile < 0 || pile >= m_piles || pos < 0 || pos >= m_positions) return -1;
-    return m_slots[std::size_t(pile) * m_positions + pos];
-}
-
 void cPlay::PileGrid::Set(int pile, int pos, short picID)
 {
     GrowPile(pos);
@@ -51,33 +45,10 @@ cPlay::cPlay()
     for (auto& cell : m_tops) cell.fill(-1);
 }
 
-const cPlay::Card& cPlay::card(short picID) const
-{
-    static const Card none;
-    return validCard(picID) ? m_cards[picID] : none;
-}
-
 TablePlace cPlay::CardPlace(short picID) const
 {
     const Card& c = card(picID);
     return {c.Cell, c.Pile, c.Pos};
-}
-
-short cPlay::GetTop(short cell, short pile) const
-{
-    if (cell < 0 || cell >= area::Count || pile < 0 || pile >= kMaxPiles) return -1;
-    return m_tops[cell][pile];
-}
-
-short cPlay::GetPicID(short cell, short pile, short pos) const
-{
-    if (cell < 0 || cell >= area::Count) return -1;
-    return m_grid[cell].At(pile, pos);
-}
-
-short cPlay::GetTopPicID(short cell, short pile) const
-{
-    return GetPicID(cell, pile, GetTop(cell, pile));
 }
 
 short cPlay::ClosedCards(short pile) const
@@ -173,6 +144,9 @@ bool cPlay::MoveCard(short picID, short dCell, short dPile, short dPos, std::int
 {
     if (dCell == area::Foundation && GetTop(area::Foundation, dPile) == 12) return false;
     if (!movePossible(picID, dCell, dPile, dPos, mCards)) return false;
+    // A move the journal cannot record (it is full, or a step of its own is
+    // running) is not made at all.
+    if (tMod != JournalMove && !app::Engine().RoomForMoves()) return false;
 
     const TablePlace source = CardPlace(picID);
     if (tMod != JournalMove && source.Cell == area::Tableau && source.Pos > 0) {
@@ -244,5 +218,11 @@ void cPlay::recordPlace(short picID, short cell, short pile, short pos, short fM
 
 void cPlay::winCheck()
 {
-    if (m_totalCards > 0 && app::Engine().TotalGoalCards() == m_totalCards) OpenFinishDialog();
+    // Nested moves each end with this check; only the first that finds every
+    // card home opens the finish step, even if that step leaves the game
+    // running.
+    if (m_finishOpened || m_totalCards == 0) return;
+    if (app::Engine().TotalGoalCards() != m_totalCards) return;
+    m_finishOpened = true;
+    OpenFinishDialog();
 }

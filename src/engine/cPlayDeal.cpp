@@ -8,7 +8,6 @@
 #include "engine/Shuffle.h"
 #include "engine/cGames.h"
 #include "mainwindow/cSound.h"
-#include "platform/IPrompts.h"
 #include "platform/cPictures.h"
 
 #include <algorithm>
@@ -21,13 +20,8 @@ constexpr short kDealSpeed = 2;
 
 bool cPlay::Init(const QVariant& gameNo)
 {
+    if (!CheckGameNumber(gameNo)) return false;
     const std::optional<double> number = GameNumberValue(gameNo);
-    if (!number) {
-        app::Prompts().Message(QStringLiteral("The game number \"%1\" is not a number.")
-                                   .arg(gameNo.toString()),
-                               MsgIcon::Warning, MsgButtons::Ok);
-        return false;
-    }
     if (m_totalCards > 0) ClearAll();
 
     m_gameNo = gameNo;
@@ -60,6 +54,7 @@ void cPlay::resetTable()
     for (auto& cell : m_tops) cell.fill(-1);
     m_cards.assign(n, Card{});
     m_baseCard = 0;
+    m_finishOpened = false;
     m_dragging = false;
     m_multiCount = 0;
 }

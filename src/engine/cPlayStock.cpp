@@ -32,9 +32,11 @@ void cPlay::RedealWS()
 {
     cGamePlay& session = app::GamePlay();
     cEngine& journal = app::Engine();
+    const short count = GetTop(area::Waste, 0) + 1;
+    // The whole redeal is one step: it is made completely or not at all.
+    if (!journal.RoomForMoves(count)) return;
     session.SetRedealsComp(session.RedealsComp() + 1);
     journal.StartMulti();
-    const short count = GetTop(area::Waste, 0) + 1;
     for (short i = 0; i < count; ++i) {
         if (GetTop(area::Waste, 0) < 0) break;
         MoveCard(GetTopPicID(area::Waste, 0), area::Stock, 0, GetTop(area::Stock, 0) + 1,

@@ -119,15 +119,3 @@ QString HeaderProblemText(HeaderProblem problem)
     }
     return QString();
 }
-
-QString GeneralDateText(const QDateTime& when)
-{
-    if (!when.isValid()) return QString();
-    const QLocale locale = QLocale::system();
-    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
-    if (when.time() == QTime(0, 0)) return date;
-    // The long time without the time-zone name some locales add.
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return date + QLatin1Char(' ') + locale.toString(when.time(), format.trimmed());
-}

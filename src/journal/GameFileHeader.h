@@ -8,6 +8,7 @@
 //  13 HAK    14 HMulti 15 RPiles 16 RCards  17 MOrder  18 Suits
 // Lines 2..18 hold one number each in the print form (" 12 ", "-12 "); the
 // game number may also be a text. Lines end with CR LF.
+#include "core/DateText.h"
 #include "engine/GameDefinition.h"
 
 #include <QByteArray>
@@ -53,7 +54,3 @@ HeaderProblem ReadGameFileHeader(const QString& path, GameFileHeader& header);
 QString FormatGameFileHeader(const GameFileHeader& header);
 // A short English text for a problem ("" for None).
 QString HeaderProblemText(HeaderProblem problem);
-
-// A date and time in the locale's general date form: the short date, a
-// blank and the long time; at exactly midnight the date alone.
-QString GeneralDateText(const QDateTime& when);

@@ -9,6 +9,12 @@ namespace mRecent {
 
 inline constexpr int SlotCount = 10;
 
+// Puts an entry at the top of a recent list: a game just started (its deal
+// text, "Klondike - 12345"), a game file just opened or just saved.
+void AddPlayed(const QString& dealText);
+void AddOpened(const QString& path);
+void AddSaved(const QString& path);
+
 QString MRUSection(int type);   // "MRU" + type
 QString LISTSection(int type);  // "LIST" + type
 

@@ -7,4 +7,8 @@ namespace mAutoSave {
 
 inline constexpr IntSetting AutoSaveTab{"Tools", "AutoSaveTab", 0};
 
+// Saves the game in play, which ends without a win, as an incomplete game
+// under the next free name in the automatic-save folder.
+void SaveIncomplete();
+
 }  // namespace mAutoSave

@@ -1,7 +1,7 @@
 #include "support/ProgramFolders.h"
 
 #include "core/App.h"
-#include "core/cData.h"
+#include "core/m_Main.h"
 #include "engine/cCustom.h"
 
 #include <QDir>
@@ -18,10 +18,5 @@ void WipeProgramFolders()
 
 void SetupCatalogue()
 {
-    cData& data = app::Data();
-    data.InitCD(QStringLiteral("Quorrel"), QStringLiteral("6.0"), 5, QStringLiteral("quorrel.chm"),
-                QStringLiteral("qv"));
-    const QStringList names = cCustom::StandardGameNames();
-    for (int i = 0; i < names.size(); ++i) data.SetGame(qint16(i + 1), names.at(i), false, 1);
-    data.Refresh_NewGames();
+    m_Main::SetupProduct();
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSize>
 
+#include <functional>
+
 class RecordingSurface : public ITableSurface {
 public:
     struct Sprite {
@@ -54,8 +56,21 @@ public:
     void SetSize(SpriteId id, int widthTwips, int heightTwips) override;
     void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) override;
     void Release(SpriteId carried) override;
-    void AnimationStep() override { ++animationSteps; }
-    void ProcessEvents() override { ++eventPumps; }
+    // Run where a window would let pending events through, so that a test
+    // can make a timer tick or a command arrive in the middle of a move.
+    std::function<void()> onAnimationStep;
+    std::function<void()> onProcessEvents;
+
+    void AnimationStep() override
+    {
+        ++animationSteps;
+        if (onAnimationStep) onAnimationStep();
+    }
+    void ProcessEvents() override
+    {
+        ++eventPumps;
+        if (onProcessEvents) onProcessEvents();
+    }
 
 private:
     static int key(SpriteId id) { return int(id.kind) * 10000 + id.index; }

@@ -33,6 +33,7 @@ TableFixture::TableFixture()
     services.settings = &settings;
     services.prompts = &prompts;
     services.surface = &surface;
+    services.sound = &sound;
     app::Create(services);
 }
 

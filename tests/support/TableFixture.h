@@ -4,6 +4,7 @@
 // number, and lays out any position from lines in the table printer's form.
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
+#include "support/RecordingSoundPlayer.h"
 #include "support/RecordingSurface.h"
 
 #include <QStringList>
@@ -19,6 +20,7 @@ public:
     RecordingSurface surface;
     MemorySettings settings;
     FakePrompts prompts;
+    RecordingSoundPlayer sound;
 
     // Loads the named game, builds its layout and deals the number.
     bool deal(const QString& game, const QVariant& number);

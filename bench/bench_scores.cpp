@@ -1,0 +1,112 @@
+// Prints how long the score store takes with a large history: 20 players
+// with 10,000 recorded games each (in a temporary home), read with
+// OpenAllScore, ranked, and written out as the statistics report.
+#include "core/App.h"
+#include "core/DateText.h"
+#include "core/cData.h"
+#include "engine/cCustom.h"
+#include "stats/ScoreFile.h"
+#include "stats/cScore.h"
+#include "stats/mPlayers.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+constexpr int Players = 20;
+constexpr int RecordsPerPlayer = 10000;
+
+void writeHistory(const QString& player, int seed)
+{
+    const QStringList games = cCustom::StandardGameNames();
+    const DateTextWriter dates;
+    QDateTime when(QDate(2004, 1, 1), QTime(8, 0), Qt::UTC);
+    QByteArray bytes;
+    for (int i = 0; i < RecordsPerPlayer; ++i) {
+        when = when.addSecs(3600 + (i * 7919 + seed) % 20000);
+        ScoreRecord r;
+        r.DateText = dates.General(when);
+        r.GameName = games.at((i + seed) % games.size());
+        r.GameNo = (i * 104729 + seed) % 1000000;
+        r.Time = 60 + (i * 31) % 900;
+        r.Moves = 40 + (i * 17) % 200;
+        r.Score = 520 - r.Time / 3 - r.Moves / 2;
+        r.Won = qint16(i % 3 == 0);
+        bytes += FormatScoreLine(r).toUtf8();
+    }
+    QFile file(ScoreFilePath(player));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+double cpuMilliseconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall-clock milliseconds a run; the processor time of the process goes to
+// *cpu (on a busy machine the wall clock says more about the neighbours).
+double millisecondsOf(const std::function<void()>& work, int runs, double* cpu = nullptr)
+{
+    const double cpuStart = cpuMilliseconds();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < runs; ++i) work();
+    if (cpu) *cpu = (cpuMilliseconds() - cpuStart) / runs;
+    return double(t.nsecsElapsed()) / runs / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (home.path() + "/.local/state").toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // Month-first dates with AM/PM, as in most recorded histories.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    app::Create(Services{});
+    cData& data = app::Data();
+    const QStringList games = cCustom::StandardGameNames();
+    for (int i = 0; i < games.size(); ++i) data.SetGame(qint16(i + 1), games.at(i), false, 1);
+
+    for (int p = 1; p <= Players; ++p) {
+        const QString name = QStringLiteral("Player%1").arg(p);
+        mPlayers::SetPlayerName(p, name, p == 1);
+        writeHistory(name, p);
+    }
+
+    cScore& score = app::Score();
+    const int runs = 3;
+    double cpu = 0;
+    const double open = millisecondsOf([&score] { score.OpenAllScore(); }, runs, &cpu);
+    std::printf("OpenAllScore, %d players x %d records: %.0f ms (processor %.0f ms; %d records, %d damaged)\n",
+                Players, RecordsPerPlayer, open, cpu, int(score.ScoreTop()), int(score.DamagedLines()));
+
+    const double sort = millisecondsOf([&score] { score.Sort(QString(), QString(), 0); }, runs);
+    const double finSort = millisecondsOf([&score] { score.FinSort(true, false); }, runs);
+    std::printf("Sort: %.1f ms, FinSort by time: %.1f ms\n", sort, finSort);
+
+    const QString report = home.filePath(QStringLiteral("Scoreboard.txt"));
+    const double write = millisecondsOf([&score, &report] { score.WriteReport(report); }, runs, &cpu);
+    std::printf("WriteReport: %.0f ms (processor %.0f ms; %lld bytes)\n", write, cpu, QFile(report).size());
+
+    const double append = millisecondsOf([&score] { score.AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1); }, 200);
+    std::printf("AddScore to a %d-line file: %.3f ms\n", RecordsPerPlayer, append);
+    score.CloseScore();
+    app::Release();
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The background change that comes with every new game.
+#include "appearance/mCustomize.h"
+
+namespace mCustomize {
+
+void ChangeBackgroundForNewGame()
+{
+    constexpr qint16 kEveryGame = 4;
+    if (WPTimerValue.Get() != kEveryGame) return;
+    // The picture is changed with the painted background.
+}
+
+}  // namespace mCustomize

@@ -1,0 +1,66 @@
+#include "cli/ReportVerb.h"
+
+#include "core/m_Main.h"
+#include "core/App.h"
+#include "stats/cScore.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* Usage = "usage: quorrel-cli report [-o FILE]\n";
+
+// Creates the long-lived objects with headless services for the run of
+// the verb, unless the caller has made them already.
+class ProgramObjects {
+public:
+    ProgramObjects() : m_own(!app::IsCreated())
+    {
+        if (m_own) app::Create(Services{});
+        m_Main::SetupProduct();
+    }
+    ~ProgramObjects()
+    {
+        if (m_own) app::Release();
+    }
+    ProgramObjects(const ProgramObjects&) = delete;
+    ProgramObjects& operator=(const ProgramObjects&) = delete;
+
+private:
+    bool m_own;
+};
+
+}  // namespace
+
+int RunReportVerb(const QStringList& args)
+{
+    QString outFile;
+    if (args.size() == 2 && args.at(0) == QLatin1String("-o") && !args.at(1).isEmpty()) {
+        outFile = args.at(1);
+    } else if (!args.isEmpty()) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+
+    ProgramObjects objects;
+    cScore& score = app::Score();
+    score.OpenAllScore();
+    if (score.DamagedLines() > 0)
+        std::fprintf(stderr, "%d damaged score-file lines skipped\n", int(score.DamagedLines()));
+    int status = 0;
+    if (outFile.isEmpty()) {
+        std::fflush(stdout);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || !score.WriteReportTo(out) || !out.flush()) {
+            std::fputs("quorrel-cli report: the report could not be written\n", stderr);
+            status = 2;
+        }
+    } else if (!score.WriteReport(outFile)) {
+        std::fprintf(stderr, "quorrel-cli report: cannot write %s\n", qPrintable(outFile));
+        status = 2;
+    }
+    score.CloseScore();
+    return status;
+}

@@ -1,0 +1,147 @@
+#include "journal/GameFile.h"
+
+#include "core/App.h"
+#include "core/TextForms.h"
+#include "core/cData.h"
+#include "engine/GameNumber.h"
+#include "engine/TableAddress.h"
+#include "engine/cCustom.h"
+#include "engine/cPlay.h"
+#include "platform/IFileSystem.h"
+
+#include <QFile>
+
+namespace {
+
+// The longest journal written in the print form is under 5 MB.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+constexpr int kFieldsPerMove = 10;
+constexpr short kLastCard = cPlay::kMaxCards - 1;
+constexpr short kLastPile = cPlay::kMaxPiles - 1;
+
+bool inRange(qint64 v, qint64 lo, qint64 hi) { return v >= lo && v <= hi; }
+
+// Ten whole numbers that name a possible card, places and kinds.
+bool parseMove(const QString& line, Transaction& t)
+{
+    const QStringList items = SplitItems(line);
+    if (items.size() != kFieldsPerMove) return false;
+    qint16 v[kFieldsPerMove] = {};
+    qint32 kind = 0;
+    for (int i = 0; i < kFieldsPerMove; ++i) {
+        const bool ok = i == 8 ? ParseInt32(items.at(i), kind) : ParseInt16(items.at(i), v[i]);
+        if (!ok) return false;
+    }
+    t = Transaction{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], kind, v[9]};
+    return inRange(t.PicID, 0, kLastCard) && inRange(t.SCell, 0, area::Count - 1)
+        && inRange(t.DCell, 0, area::Count - 1) && inRange(t.SPile, 0, kLastPile)
+        && inRange(t.DPile, 0, kLastPile) && inRange(t.mCards, 0, kLastCard)
+        && inRange(t.SPos, 0, kLastCard - t.mCards) && inRange(t.DPos, 0, kLastCard - t.mCards)
+        && inRange(t.tMod, cPlay::PlainMove, cPlay::UncoveredTurned) && inRange(t.Multi, 0, 1);
+}
+
+bool headerSound(const GameFileHeader& h)
+{
+    return !h.GameName.trimmed().isEmpty() && GameNumberValue(h.GameNo).has_value() && h.Time >= 0;
+}
+
+}  // namespace
+
+GameFileCheck ParseGameFile(const QByteArray& bytes, GameFile& file)
+{
+    const QStringList lines = SplitLines(DecodeFileText(bytes));
+    GameFile parsed;
+    parsed.header = file.header;
+    switch (ParseGameFileHeader(lines, parsed.header)) {
+    case HeaderProblem::None: break;
+    case HeaderProblem::Truncated: return {GameFileProblem::Truncated, 0};
+    default: return {GameFileProblem::BadHeader, 0};
+    }
+    if (!headerSound(parsed.header)) return {GameFileProblem::BadHeader, 0};
+    for (qsizetype i = GameFileHeaderLines; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.trimmed().isEmpty()) continue;
+        if (parsed.moves.size() == cEngine::kMaxTransactions)
+            return {GameFileProblem::TooManyMoves, int(i) + 1};
+        Transaction t;
+        if (!parseMove(line, t)) return {GameFileProblem::BadMove, int(i) + 1};
+        parsed.moves.append(t);
+    }
+    file = parsed;
+    return {};
+}
+
+GameFileCheck ReadGameFile(const QString& path, GameFile& file)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {GameFileProblem::Unreadable, 0};
+    if (f.size() > kMaxFileBytes) return {GameFileProblem::TooLarge, 0};
+    const QByteArray bytes = f.read(kMaxFileBytes + 1);
+    f.close();
+    if (bytes.size() > kMaxFileBytes) return {GameFileProblem::TooLarge, 0};
+    GameFile parsed;
+    const GameFileCheck check = ParseGameFile(bytes, parsed);
+    if (!check.ok()) return check;
+    parsed.header.Created = app::FileSys().CreationDate(path);
+    parsed.header.CreationDate = GeneralDateText(parsed.header.Created);
+    file = parsed;
+    return check;
+}
+
+QString TransactionLine(const Transaction& t)
+{
+    return PrintZoneLine({t.PicID, t.SCell, t.SPile, t.SPos, t.DCell, t.DPile, t.DPos, t.mCards,
+                          t.tMod, t.Multi});
+}
+
+QByteArray GameFileText(const GameFileHeader& header, const QList<Transaction>& moves)
+{
+    QString text = FormatGameFileHeader(header);
+    for (const Transaction& t : moves) text += TransactionLine(t);
+    return text.toUtf8();
+}
+
+bool FileRulesUsable(const GameFileHeader& header)
+{
+    if (cCustom::IsStandardGame(header.GameName)) return true;
+    if (cCustom::IsOfferedByStudio(header.Definition())) return true;
+    // A created game of this installation brings its own rules.
+    cCustom& custom = app::Custom();
+    const GameDefinition current = custom.Definition();
+    const bool known = app::Data().GameExists(header.GameName) && custom.Init(header.GameName);
+    custom.SetDefinition(current);
+    return known;
+}
+
+QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
+{
+    QString why;
+    switch (check.problem) {
+    case GameFileProblem::None: return QString();
+    case GameFileProblem::Unreadable:
+        why = HeaderProblemText(HeaderProblem::Unreadable);
+        break;
+    case GameFileProblem::TooLarge:
+        why = QStringLiteral("The file is far too large to be a game file.");
+        break;
+    case GameFileProblem::Truncated:
+        why = HeaderProblemText(HeaderProblem::Truncated);
+        break;
+    case GameFileProblem::BadHeader:
+        why = HeaderProblemText(HeaderProblem::BadValue);
+        break;
+    case GameFileProblem::BadMove:
+        why = QStringLiteral("The file is damaged: line %1 does not hold a valid move.").arg(check.line);
+        break;
+    case GameFileProblem::TooManyMoves:
+        why = QStringLiteral("The file holds more than %1 moves.").arg(cEngine::kMaxTransactions);
+        break;
+    case GameFileProblem::UnknownRules:
+        why = QStringLiteral("The file is damaged: the rules of its game are not valid.");
+        break;
+    case GameFileProblem::NotThisDeal:
+        why = QStringLiteral("The file is damaged: move %1 does not fit the game's deal.").arg(check.line);
+        break;
+    }
+    return QStringLiteral("The game file \"%1\" cannot be opened.\n").arg(path) + why;
+}

@@ -1,0 +1,31 @@
+#include "library/FavoriteFile.h"
+
+#include "core/TextForms.h"
+
+#include <QFile>
+
+namespace {
+// A favourite is one short line; anything larger is not one.
+constexpr qint64 kReadLimit = 64 * 1024;
+}
+
+bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    const QStringList lines = SplitLines(DecodeFileText(file.read(kReadLimit)));
+    if (lines.isEmpty()) return false;
+    const QString& line = lines.first();
+    const QStringList items = SplitItems(line);
+    if (items.size() < 2 || items.at(0).isEmpty() || items.at(1).isEmpty()) return false;
+    FavoriteRecord r;
+    r.gameName = items.at(0);
+    r.gameNo = items.at(1);
+    if (items.size() > 2) r.player = items.at(2);
+    // The date closes the line; a name may hold number signs of its own.
+    const qsizetype close = line.lastIndexOf(QLatin1Char('#'));
+    const qsizetype open = close > 0 ? line.lastIndexOf(QLatin1Char('#'), close - 1) : -1;
+    if (open >= 0) r.added = line.mid(open + 1, close - open - 1);
+    record = r;
+    return true;
+}

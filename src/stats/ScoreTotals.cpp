@@ -1,0 +1,85 @@
+// Totals over the loaded table or the session list.
+#include "stats/cScore.h"
+
+#include "core/DateText.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Sums stay at the largest (or smallest) 32-bit value instead of wrapping.
+void addTo(qint32& sum, qint64 value)
+{
+    const qint64 s = qint64(sum) + value;
+    sum = qint32(std::clamp<qint64>(s, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+template <typename Totals, typename Match>
+Totals totalsOf(const QList<ScoreRecord>& records, Match match)
+{
+    Totals t;
+    for (const ScoreRecord& r : records) {
+        if (!match(r)) continue;
+        addTo(t.Played, 1);
+        if (r.Won == 1) addTo(t.Won, 1);
+        addTo(t.Score, r.Score);
+        addTo(t.Moves, r.Moves);
+        addTo(t.Time, r.Time);
+    }
+    t.Lost = t.Played - t.Won;
+    return t;
+}
+
+// The calendar day, month or year a date falls in, as one number.
+qint64 periodOf(const QDate& d, const QString& interval)
+{
+    if (interval == QLatin1String("d")) return d.toJulianDay();
+    if (interval == QLatin1String("m")) return qint64(d.year()) * 12 + d.month();
+    return d.year();
+}
+
+// The label of a period: "Dec 14", "Dec 05", "2005"; empty for an unknown interval.
+QString labelPattern(const QString& interval)
+{
+    if (interval == QLatin1String("d")) return QStringLiteral("MMM dd");
+    if (interval == QLatin1String("m")) return QStringLiteral("MMM yy");
+    if (interval == QLatin1String("yyyy")) return QStringLiteral("yyyy");
+    return QString();
+}
+
+}  // namespace
+
+StatTotals cScore::GeneralTotals() const
+{
+    return totalsOf<StatTotals>(m_table, [](const ScoreRecord&) { return true; });
+}
+
+StatTotals cScore::GameTotals(const QString& gName) const
+{
+    return totalsOf<StatTotals>(m_table, [&gName](const ScoreRecord& r) { return r.GameName == gName; });
+}
+
+StatTotals cScore::PlayerTotals(const QString& Player) const
+{
+    return totalsOf<StatTotals>(m_table, [&Player](const ScoreRecord& r) { return r.Player == Player; });
+}
+
+StatTotals cScore::SessionTotals() const
+{
+    return totalsOf<StatTotals>(m_session, [](const ScoreRecord&) { return true; });
+}
+
+DateTotals cScore::DateStat(const QString& DateText, const QString& interval) const
+{
+    const QDate day = ReadDateText(DateText).date();
+    const QString label = labelPattern(interval);
+    if (!day.isValid() || label.isEmpty()) return DateTotals();
+    const qint64 period = periodOf(day, interval);
+    DateTotals t = totalsOf<DateTotals>(m_table, [&](const ScoreRecord& r) {
+        return r.Recorded.isValid() && periodOf(r.Recorded.date(), interval) == period;
+    });
+    t.Label = QLocale().toString(day, label);
+    return t;
+}

@@ -1,0 +1,389 @@
+// The game session: starting games every way, the clock, score and caption,
+// pause, ending and the shut-down step.
+#include "core/App.h"
+#include "core/TimeText.h"
+#include "core/cData.h"
+#include "core/cGamePlay.h"
+#include "core/mGeneral.h"
+#include "engine/cCustom.h"
+#include "engine/cPlay.h"
+#include "journal/cEngine.h"
+#include "settings/mOptions.h"
+#include "stats/mPlayers.h"
+#include "support/ProgramFolders.h"
+#include "support/TableFixture.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+cGamePlay& session() { return app::GamePlay(); }
+cEngine& journal() { return app::Engine(); }
+
+void dealFromStock(int times)
+{
+    for (int i = 0; i < times; ++i) app::Play().StockDeal();
+}
+}  // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TableFixture> m_table;
+    QStringList m_captions;
+    QList<bool> m_pauseShown;
+    int m_replays = 0;
+
+private slots:
+    void init()
+    {
+        WipeProgramFolders();
+        m_table = std::make_unique<TableFixture>();
+        SetupCatalogue();
+        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
+        mOptions::AutoPlay.Save(0);
+        m_captions.clear();
+        m_pauseShown.clear();
+        m_replays = 0;
+        SessionWindow window;
+        window.setCaption = [this](const QString& c) { m_captions << c; };
+        window.showPaused = [this](bool p) { m_pauseShown << p; };
+        window.startReplay = [this] { ++m_replays; };
+        session().SetWindow(window);
+    }
+    void cleanup() { m_table.reset(); }
+
+    void aNewGameIsDealtAndInPlay()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QVERIFY(session().Game_Running());
+        QVERIFY(session().ClockRunning());
+        QCOMPARE(session().GameName(), QStringLiteral("Klondike"));
+        QCOMPARE(session().GameNo().toInt(), 4711);
+        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::NewGame));
+        QCOMPARE(cGamePlay::LastGName(), QStringLiteral("Klondike"));
+        QVERIFY(!session().Game_StartTime().isEmpty());
+        QCOMPARE(app::Play().GetTop(area::Stock, 0), short(23));
+        QCOMPARE(session().Moves(), short(0));
+    }
+
+    void theScoreIsRoundedHalfToEven_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("score");
+        QTest::newRow("300 s, 10 moves") << 300 << 10 << -105;
+        QTest::newRow("-0.5 goes to 0") << 0 << 1 << 0;
+        QTest::newRow("-1.5 goes to -2") << 0 << 3 << -2;
+        QTest::newRow("-2.5 goes to -2") << 0 << 5 << -2;
+        QTest::newRow("a third") << 1 << 0 << 0;
+        QTest::newRow("two thirds") << 2 << 0 << -1;
+    }
+    void theScoreIsRoundedHalfToEven()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, moves);
+        QFETCH(int, score);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(moves);
+        session().SetTime(seconds);
+        QCOMPARE(session().Moves(), short(moves));
+        QCOMPARE(session().Score(), short(score));
+    }
+
+    void cardsHomeCountInScorePercentageAndCardsLeft()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        QCOMPARE(session().Percentage(), short(0));
+        QCOMPARE(session().CardsLeft(), short(52));
+        m_table->arrange({"foundation 0: A0", "foundation 1: A1 21"});
+        QCOMPARE(session().CardsLeft(), short(49));
+        QCOMPARE(session().Percentage(), short(6));  // 5.77
+        QCOMPARE(session().Score(), short(30));
+    }
+
+    void timeTextKeepsCountingHours_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << "0:00:00";
+        QTest::newRow("an hour and a bit") << qint64(3725) << "1:02:05";
+        QTest::newRow("a day less a second") << qint64(86399) << "23:59:59";
+        QTest::newRow("25 hours") << qint64(90000) << "25:00:00";
+        QTest::newRow("60 hours") << qint64(216000) << "60:00:00";
+        QTest::newRow("negative") << qint64(-65) << "-0:01:05";
+    }
+    void timeTextKeepsCountingHours()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(TimeText(seconds), text);
+    }
+
+    void theClockCountsOnlyWhileTheGameRunsUnpaused()
+    {
+        session().Tick();
+        QCOMPARE(session().Time(), 0);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        session().Tick();
+        session().Tick();
+        QCOMPARE(session().Time(), 2);
+        session().PauseGame(true);
+        session().Tick();
+        QCOMPARE(session().Time(), 2);
+        QVERIFY(session().PauseStatus());
+        QVERIFY(!session().ClockRunning());
+        QCOMPARE(m_pauseShown, QList<bool>{true});
+        QVERIFY(m_captions.last().endsWith(QStringLiteral(" [Game Paused]")));
+        session().PauseGame(false);
+        session().Tick();
+        QCOMPARE(session().Time(), 3);
+        QCOMPARE(m_pauseShown, (QList<bool>{true, false}));
+        QCOMPARE(session().TimeString(), QStringLiteral("0:00:03"));
+    }
+
+    void theCaptionShowsTheChosenItems_data()
+    {
+        QTest::addColumn<QList<int>>("shown");  // time, score, moves, cards left
+        QTest::addColumn<QString>("caption");
+        const QString head = QStringLiteral("Quorrel 6.0 [Klondike - 4711] [Player1]");
+        QTest::newRow("all") << QList<int>{1, 1, 1, 1}
+                             << head + " [Time:0:01:05 Score:-23 Moves:2 Cards Left:52]";
+        QTest::newRow("none") << QList<int>{0, 0, 0, 0} << head;
+        QTest::newRow("moves only") << QList<int>{0, 0, 1, 0} << head + " [Moves:2]";
+        QTest::newRow("2 is not on") << QList<int>{2, 1, 0, 0} << head + " [Score:-23]";
+    }
+    void theCaptionShowsTheChosenItems()
+    {
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, caption);
+        QCOMPARE(session().TitleText(), QStringLiteral("Quorrel 6.0"));
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(2);
+        session().SetTime(65);
+        mOptions::ShowTime.Save(qint16(shown[0]));
+        mOptions::ShowScore.Save(qint16(shown[1]));
+        mOptions::ShowMoves.Save(qint16(shown[2]));
+        mOptions::ShowCardsLeft.Save(qint16(shown[3]));
+        session().Update_Title();
+        QCOMPARE(m_captions.last(), caption);
+        session().ClearArea();
+        QCOMPARE(m_captions.last(), QStringLiteral("Quorrel 6.0"));
+    }
+
+    void playStringSplitsAtTheLastSeparator()
+    {
+        QVERIFY(session().PlayString(QStringLiteral("Klondike Reversed - 77")));
+        QCOMPARE(session().GameName(), QStringLiteral("Klondike Reversed"));
+        QCOMPARE(session().GameNo().toString(), QStringLiteral("77"));
+
+        app::Custom().StandardGame(QStringLiteral("Lawn"));
+        QVERIFY(app::Custom().SaveStudioGame(QStringLiteral("Lawn - Easy"), true, false));
+        QVERIFY(session().PlayString(QStringLiteral("Lawn - Easy - 12")));
+        QCOMPARE(session().GameName(), QStringLiteral("Lawn - Easy"));
+        QCOMPARE(session().GameNo().toString(), QStringLiteral("12"));
+        QCOMPARE(app::Custom().HSpace(), qint16(13));
+    }
+
+    void refusedStartsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("dealText");
+        QTest::newRow("number with a letter") << "Klondike - 12a";
+        QTest::newRow("empty number") << "Klondike - ";
+        QTest::newRow("no separator") << "Klondike 12";
+        QTest::newRow("unknown game") << "Patience - 12";
+    }
+    void refusedStartsChangeNothing()
+    {
+        QFETCH(QString, dealText);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(3);
+        const QStringList table = m_table->table();
+        m_table->prompts.messages.clear();
+        QVERIFY(!session().PlayString(dealText));
+        QCOMPARE(m_table->prompts.messages.size(), 1);
+        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().GameNo().toInt(), 4711);
+        QCOMPARE(journal().GetTransID(), short(3));
+        QCOMPARE(m_table->table(), table);
+    }
+
+    void aFirstRandomGameIsKlondikeThenTheLastGame()
+    {
+        QVERIFY(cGamePlay::LastGName().isEmpty());
+        QVERIFY(session().PlayRandom());
+        QCOMPARE(session().GameName(), QStringLiteral("Klondike"));
+        QVERIFY(session().GameNo().toLongLong() >= 1);
+        QVERIFY(session().PlayRandom(QStringLiteral("Lawn")));
+        QVERIFY(session().PlayRandom());
+        QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
+    }
+
+    void restartDealsTheSameTableAfresh()
+    {
+        mOptions::AutoPlay.Save(1);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        const QStringList start = m_table->table();
+        const short startMoves = session().Moves();
+        dealFromStock(5);
+        session().SetTime(100);
+        QVERIFY(session().Restart());
+        QCOMPARE(m_table->table(), start);
+        QCOMPARE(session().Moves(), startMoves);
+        QCOMPARE(journal().GetTransTop(), startMoves);
+        QCOMPARE(session().Time(), 0);
+    }
+
+    void theFirstAutomaticMovesOfANewDealAreMade()
+    {
+        mOptions::AutoPlay.Save(1);
+        // Find a deal with an Ace on top of a tableau pile.
+        for (int number = 1; number < 200; ++number) {
+            QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), number));
+            if (app::Play().GetTop(area::Foundation, 0) < 0) continue;
+            QCOMPARE(app::Play().Num(app::Play().GetPicID(area::Foundation, 0, 0)), short(0));
+            QVERIFY(session().Moves() >= 1);
+            QCOMPARE(journal().DCell(1), short(area::Foundation));
+            return;
+        }
+        QFAIL("no deal in 200 with an Ace on top");
+    }
+
+    void clearAreaEmptiesTheTableAndResets()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(2);
+        session().SetTime(50);
+        session().SetRedealsComp(1);
+        session().PauseGame(true);
+        session().ClearArea();
+        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QVERIFY(!session().Game_Running());
+        QVERIFY(!session().ClockRunning());
+        QVERIFY(!session().PauseStatus());
+        QCOMPARE(session().Time(), 0);
+        QCOMPARE(session().RedealsComp(), short(0));
+        QCOMPARE(app::Play().TotalCards(), short(0));
+        QCOMPARE(app::Play().GetTop(area::Stock, 0), short(-1));
+        // The journal outlives the game for the finish step and the history.
+        QCOMPARE(journal().GetTransTop(), short(2));
+    }
+
+    void unloadKeepsTheGameInPlayForTheNextRun()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(4);
+        session().SetTime(30);
+        const QStringList table = m_table->table();
+        session().Unload();
+        QCOMPARE(mGeneral::UnFin.Get(), qint16(1));
+        const QString file = app::Data().UnFinFile();
+        QVERIFY(QFile::exists(file));
+
+        session().ClearArea();
+        QVERIFY(session().PlayFile(file, false));
+        QCOMPARE(m_table->table(), table);
+        QCOMPARE(session().Time(), 30);
+        QCOMPARE(session().Moves(), short(4));
+        QVERIFY(session().Game_Running());
+        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::IncompleteFile));
+    }
+
+    void unloadWithoutKeepingOrWithoutAGame()
+    {
+        mGeneral::UnFin.Save(1);
+        session().Unload();
+        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
+
+        mOptions::GameSave.Save(0);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        session().Unload();
+        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
+        QVERIFY(!QFile::exists(app::Data().UnFinFile()));
+        // Ended, not cleared: the shut-down closes the window next.
+        QCOMPARE(app::Play().TotalCards(), short(52));
+    }
+
+    void aFinishedGameFileIsShownForItsReplay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper case") << "X.QV1";
+        QTest::newRow("lower case") << "x.qv1";
+    }
+    void aFinishedGameFileIsShownForItsReplay()
+    {
+        QFETCH(QString, name);
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        const QStringList dealt = m_table->table();
+        dealFromStock(6);
+        session().SetTime(36);
+        const short score = session().Score();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(journal().SavetoFile(path));
+        session().ClearArea();
+
+        QVERIFY(session().PlayFile(path, false));
+        QCOMPARE(session().Game_Status(), short(cGamePlay::FinishedShown));
+        QVERIFY(!session().Game_Running());
+        QVERIFY(!session().ClockRunning());
+        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::FinishedFile));
+        QCOMPARE(m_replays, 1);
+        QCOMPARE(m_table->table(), dealt);
+        QCOMPARE(journal().GetTransID(), short(0));
+        QCOMPARE(journal().GetTransTop(), short(6));
+        QCOMPARE(session().Score(), score);
+        QVERIFY(m_captions.last().endsWith(QStringLiteral(" [Finished Game]")));
+        // The stock place does nothing while a finished game is shown.
+        app::Play().PressStockPlace();
+        QCOMPARE(journal().GetTransTop(), short(6));
+    }
+
+    void aPendingGameLeavesTheListWhilePlayedAndReturnsUnfinished()
+    {
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        dealFromStock(3);
+        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
+        QVERIFY(journal().SavetoFile(path));
+        session().ClearArea();
+
+        QVERIFY(session().PlayPendFile(path));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(session().IsPending());
+        QCOMPARE(session().PendingPath(), path);
+        QVERIFY(m_captions.last().contains(QStringLiteral(" [Pending List Game]")));
+        app::Play().StockDeal();
+
+        // Leaving the program writes it back, not as the unfinished game.
+        session().Unload();
+        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
+        QVERIFY(!QFile::exists(app::Data().UnFinFile()));
+        QVERIFY(QFile::exists(path));
+        session().ClearArea();
+        QVERIFY(session().PlayFile(path, false));
+        QCOMPARE(session().Moves(), short(4));
+    }
+
+    void aFavouriteStartsItsDealAsANewGame()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Lawn - 321"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Lawn\",321,\"Player1\",#2024-05-01 10:30:00#\r\n");
+        file.close();
+        QVERIFY(session().PlayFavFile(path));
+        QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
+        QCOMPARE(session().GameNo().toString(), QStringLiteral("321"));
+        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::NewGame));
+
+        m_table->prompts.messages.clear();
+        QVERIFY(!session().PlayFavFile(dir.filePath(QStringLiteral("missing"))));
+        QCOMPARE(m_table->prompts.messages.size(), 1);
+        QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
+    }
+};
+
+QUORREL_TEST_MAIN(TestSession)
+#include "tst_session.moc"

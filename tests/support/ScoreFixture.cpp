@@ -1,0 +1,64 @@
+#include "support/ScoreFixture.h"
+
+#include "core/App.h"
+#include "stats/mPlayers.h"
+#include "support/ProgramFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+
+void ScoreFixture::SetUp(IFileSystem* fileSystem)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    WipeProgramFolders();
+    settings.Clear();
+    prompts = FakePrompts();
+    clock = FakeClock();
+    Services s;
+    s.prompts = &prompts;
+    s.settings = &settings;
+    s.clock = &clock;
+    app::Create(s, fileSystem);
+    SetupCatalogue();
+}
+
+void ScoreFixture::TearDown() { app::Release(); }
+
+void ScoreFixture::SetPlayers(const QStringList& names)
+{
+    for (int i = 0; i < names.size(); ++i) mPlayers::SavePlayerSlot(i + 1, names.at(i));
+    if (!names.isEmpty()) mPlayers::CurPlayer.Save(names.first());
+}
+
+QByteArray ScoreFixture::Line(const QString& game, const QString& gameNo, int time, int moves, int score, int won,
+                              const QString& date)
+{
+    return QStringLiteral("\"%1\",\"%2\",%3,%4,%5,%6,%7\r\n")
+        .arg(date, game, gameNo)
+        .arg(time)
+        .arg(moves)
+        .arg(score)
+        .arg(won)
+        .toUtf8();
+}
+
+QString ScoreFixture::MakerFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Varlen Technologies");
+}
+
+void ScoreFixture::WriteFile(const QString& player, const QByteArray& bytes)
+{
+    QDir().mkpath(MakerFolder());
+    QFile file(MakerFolder() + QStringLiteral("/Quorrel 6.0") + player + QStringLiteral(".sre"));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QByteArray ScoreFixture::ReadFile(const QString& player)
+{
+    QFile file(MakerFolder() + QStringLiteral("/Quorrel 6.0") + player + QStringLiteral(".sre"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
