@@ -1,5 +1,6 @@
 // Prints how long settings reads and writes take on the per-user INI file
 // (in a temporary home), with a catalogue-sized file.
+#include "BenchHome.h"
 #include "core/App.h"
 #include "settings/mRegistry.h"
 
@@ -11,10 +12,7 @@
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTemporaryHome(home);
     QGuiApplication application(argc, argv);
     app::Create(Services{});
 

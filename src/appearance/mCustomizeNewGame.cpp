@@ -6,8 +6,7 @@ namespace mCustomize {
 void ChangeBackgroundForNewGame()
 {
     constexpr qint16 kEveryGame = 4;
-    if (WPTimerValue.Get() != kEveryGame) return;
-    // The picture is changed with the painted background.
+    if (WPTimerValue.Get() == kEveryGame) ChangeBackground();
 }
 
 }  // namespace mCustomize

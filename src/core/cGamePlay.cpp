@@ -37,7 +37,11 @@ bool gameAvailable(const QString& name)
 
 QString cGamePlay::LastGName() { return mGeneral::LastGName.Get(); }
 
-void cGamePlay::SetLastGName(const QString& name) { mGeneral::LastGName.Save(name); }
+void cGamePlay::SetLastGName(const QString& name)
+{
+    // A settings write is durable and slow; the same name needs none.
+    if (LastGName() != name) mGeneral::LastGName.Save(name);
+}
 
 bool cGamePlay::StartGame(const QString& cGameName, const QVariant& cGameNo, short cLoadType,
                           qint32 cTime, short cScore, short cRedealsComp)
@@ -127,4 +131,3 @@ bool cGamePlay::PlayString(const QString& gNameNo)
     }
     return StartGame(gNameNo.left(at), gNameNo.mid(at + kDealSeparator.size()), NewGame, 0, 0, 0);
 }
-

@@ -46,21 +46,21 @@ bool cGamePlay::openGameFile(const QString& fName, short loadType, bool bRecent)
     if (m_status == InPlay) EndGame(false, false);
     else if (m_status == FinishedShown) ClearArea();
     app::Engine().Load(file.moves);
-    if (bRecent) mRecent::AddOpened(fName);
     app::Custom().LoadGameHeader(file.header);
-    if (loadType == PendingGame) {
-        m_pendingPath = fName;
-        mPending::MarkNowPlaying(fName);
-    }
+    if (loadType == PendingGame) m_pendingPath = fName;
 
     const GameFileHeader& h = file.header;
     if (!StartGame(h.GameName, h.GameNo, loadType, h.Time, h.Score, 0)) {
         tellFileProblem(fName, {GameFileProblem::NotThisDeal, m_badMove});
         return false;
     }
-    // While it is played, a pending game is out of the list; leaving it
-    // unfinished writes it back (EndGame).
-    if (loadType == PendingGame) app::FileSys().DeleteFile(fName);
+    if (bRecent) mRecent::AddOpened(fName);
+    if (loadType == PendingGame) {
+        // While it is played, a pending game is out of the list; leaving it
+        // unfinished writes it back (EndGame).
+        mPending::MarkNowPlaying(fName);
+        app::FileSys().DeleteFile(fName);
+    }
     return true;
 }
 

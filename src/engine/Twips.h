@@ -1,5 +1,20 @@
 #pragma once
 // Table places are whole twips; a computed place is rounded halves to even.
-#include "core/Rounding.h"
+#include <cmath>
 
-inline int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
+// The nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+inline int RoundToInt(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    long long whole = static_cast<long long>(below);
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) ++whole;
+    return static_cast<int>(whole);
+}
+
+// (numerator / 2) rounded halves to even, for whole numbers.
+inline int HalfRoundedToEven(int numerator)
+{
+    const int half = numerator >> 1;  // floor division, also for negative numbers
+    return (numerator & 1) != 0 && (half & 1) != 0 ? half + 1 : half;
+}

@@ -14,10 +14,11 @@ short toInt16(int value) { return static_cast<short>(std::clamp(value, -32768, 3
 
 constexpr int kClosedCardStep = 60;  // spacing of face-down cards in a tableau pile
 
-// A deep stock or waste steps up and to the left: round(sqrt(pos)) div 2 steps.
+// A deep stock or waste steps up and to the left: round(sqrt(pos)) div 2
+// steps. The square root of a whole number never ends in exactly one half.
 int stackSteps(int pos)
 {
-    return RoundToInt(std::sqrt(double(std::max(pos, 0)))) / 2;
+    return int(std::floor(std::sqrt(double(std::max(pos, 0))) + 0.5)) / 2;
 }
 
 }  // namespace
@@ -119,12 +120,6 @@ void cGames::Ext(short baseX, short baseY, short cards, short cRedeals, const QS
     m_goalDiv = goalDiv;
 }
 
-const cGames::AreaRecord& cGames::record(int cell) const
-{
-    static const AreaRecord none;
-    return cell >= 0 && cell < kAreaCount ? m_areas[cell] : none;
-}
-
 int cGames::localX(int cell, int pile, int pos) const
 {
     const AreaRecord& a = record(cell);
@@ -145,8 +140,9 @@ int cGames::localY(int cell, int pile, int pos) const
 
 short cGames::GetCordX(int cell, int pile, int pos) const
 {
+    // The table is centred: (screen - BaseX) / 2 + x, rounded halves to even.
     const int x = toInt16(localX(cell, pile, pos));
-    return toInt16(RoundToInt((m_screenWidth - m_baseX) / 2.0 + x));
+    return toInt16(HalfRoundedToEven(m_screenWidth - m_baseX + 2 * x));
 }
 
 short cGames::GetCordY(int cell, int pile, int pos) const

@@ -87,7 +87,11 @@ private:
         int pileOrder = 0;
     };
 
-    const AreaRecord& record(int cell) const;
+    const AreaRecord& record(int cell) const
+    {
+        static const AreaRecord none;
+        return cell >= 0 && cell < kAreaCount ? m_areas[cell] : none;
+    }
     int localX(int cell, int pile, int pos) const;
     int localY(int cell, int pile, int pos) const;
 

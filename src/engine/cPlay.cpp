@@ -20,12 +20,6 @@ void cPlay::PileGrid::Reset(int piles, int positions)
     m_slots.assign(std::size_t(piles) * positions, -1);
 }
 
-short cPlay::PileGrid::At(int pile, int pos) const
-{
-    if (pile < 0 || pile >= m_piles || pos < 0 || pos >= m_positions) return -1;
-    return m_slots[std::size_t(pile) * m_positions + pos];
-}
-
 void cPlay::PileGrid::Set(int pile, int pos, short picID)
 {
     GrowPile(pos);
@@ -51,33 +45,10 @@ cPlay::cPlay()
     for (auto& cell : m_tops) cell.fill(-1);
 }
 
-const cPlay::Card& cPlay::card(short picID) const
-{
-    static const Card none;
-    return validCard(picID) ? m_cards[picID] : none;
-}
-
 TablePlace cPlay::CardPlace(short picID) const
 {
     const Card& c = card(picID);
     return {c.Cell, c.Pile, c.Pos};
-}
-
-short cPlay::GetTop(short cell, short pile) const
-{
-    if (cell < 0 || cell >= area::Count || pile < 0 || pile >= kMaxPiles) return -1;
-    return m_tops[cell][pile];
-}
-
-short cPlay::GetPicID(short cell, short pile, short pos) const
-{
-    if (cell < 0 || cell >= area::Count) return -1;
-    return m_grid[cell].At(pile, pos);
-}
-
-short cPlay::GetTopPicID(short cell, short pile) const
-{
-    return GetPicID(cell, pile, GetTop(cell, pile));
 }
 
 short cPlay::ClosedCards(short pile) const

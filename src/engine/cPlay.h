@@ -61,11 +61,22 @@ public:
     TablePlace CardPlace(short picID) const;
 
     // Top position of a pile, -1 when empty or when the game has no such pile.
-    short GetTop(short cell, short pile) const;
+    short GetTop(short cell, short pile) const
+    {
+        if (cell < 0 || cell >= area::Count || pile < 0 || pile >= kMaxPiles) return -1;
+        return m_tops[cell][pile];
+    }
     // PicID at a place, -1 when no card lies there.
-    short GetPicID(short cell, short pile, short pos) const;
+    short GetPicID(short cell, short pile, short pos) const
+    {
+        if (cell < 0 || cell >= area::Count) return -1;
+        return m_grid[cell].At(pile, pos);
+    }
     // PicID of the top card; ask only for a non-empty pile.
-    short GetTopPicID(short cell, short pile) const;
+    short GetTopPicID(short cell, short pile) const
+    {
+        return GetPicID(cell, pile, GetTop(cell, pile));
+    }
     // Face-down cards in tableau pile `pile`.
     short ClosedCards(short pile) const;
 
@@ -107,8 +118,9 @@ public:
     short PickUpCarried(short picID) const;
 
     // ---- Pointer -----------------------------------------------------------
-    // What the main window hands in, after its own checks are made here too:
-    // a press on a card sprite at (pressX, pressY) twips inside it.
+    // What the main window hands in. The checks of the gesture (a game is
+    // running, a paused game resumes, the clock starts, no second drag) are
+    // made here. A press on a card sprite at (pressX, pressY) twips inside it:
     void PressCard(short picID, int pressX, int pressY);
     // Pointer motion at (x, y) twips inside the pressed sprite.
     void DragCard(short picID, int x, int y);
@@ -167,7 +179,11 @@ private:
         void Reset(int piles, int positions);
         int Piles() const { return m_piles; }
         int Positions() const { return m_positions; }
-        short At(int pile, int pos) const;
+        short At(int pile, int pos) const
+        {
+            if (pile < 0 || pile >= m_piles || pos < 0 || pos >= m_positions) return -1;
+            return m_slots[std::size_t(pile) * m_positions + pos];
+        }
         void Set(int pile, int pos, short picID);
         // Makes room for `pos`, keeping all contents.
         void GrowPile(int pos);
@@ -177,7 +193,11 @@ private:
         std::vector<short> m_slots;
     };
 
-    const Card& card(short picID) const;
+    const Card& card(short picID) const
+    {
+        static const Card none;
+        return validCard(picID) ? m_cards[picID] : none;
+    }
     bool validCard(short picID) const { return picID >= 0 && picID < m_totalCards; }
     bool pileExists(short cell, short pile) const;
     bool movePossible(short picID, short dCell, short dPile, short dPos, short mCards) const;
@@ -194,6 +214,8 @@ private:
     void destroyMarkers(SpriteKind kind, int& created);
 
     void returnDrag(short picID);
+    bool foundationTakes(short picID, short pile, int order) const;
+    static bool fits(const Card& lower, const Card& upper, int iNum, int colorSuit, bool wrap);
 
     std::vector<Card> m_cards;
     std::array<PileGrid, area::Count> m_grid;

@@ -24,18 +24,11 @@ constexpr OrderRule kOrderRules[16] = {
 
 }  // namespace
 
-bool cPlay::OrderFits(short lower, short upper, int order, bool wrap) const
+// The rank step and the suit condition of two card records.
+inline bool cPlay::fits(const Card& lo, const Card& up, int iNum, int colorSuit, bool wrap)
 {
-    if (order == kAnyCardOrder) return true;
-    if (order < 0 || order > 15) return false;
-    const OrderRule& rule = kOrderRules[order];
-    return CheckNum(lower, upper, rule.iNum, rule.colorSuit, wrap);
-}
-
-bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wrap) const
-{
-    const int l = Num(lower);
-    const int u = Num(upper);
+    const int l = lo.Num;
+    const int u = up.Num;
     bool stepFits = false;
     switch (iNum) {
     case -1: stepFits = u == l - 1 || (wrap && l == 0 && u == 12); break;
@@ -47,12 +40,25 @@ bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wra
     }
     if (!stepFits) return false;
     switch (colorSuit) {
-    case 1: return Suit(upper) == Suit(lower);
-    case 2: return Color(upper) != Color(lower);
-    case 4: return Suit(upper) != Suit(lower);
-    case 5: return Color(upper) == Color(lower);
+    case 1: return up.Suit == lo.Suit;
+    case 2: return ((up.Suit ^ lo.Suit) & 1) != 0;  // the colour is the suit's low bit
+    case 4: return up.Suit != lo.Suit;
+    case 5: return ((up.Suit ^ lo.Suit) & 1) == 0;
     default: return true;
     }
+}
+
+bool cPlay::OrderFits(short lower, short upper, int order, bool wrap) const
+{
+    if (order == kAnyCardOrder) return true;
+    if (order < 0 || order > 15) return false;
+    const OrderRule& rule = kOrderRules[order];
+    return fits(card(lower), card(upper), rule.iNum, rule.colorSuit, wrap);
+}
+
+bool cPlay::CheckNum(short lower, short upper, int iNum, int colorSuit, bool wrap) const
+{
+    return fits(card(lower), card(upper), iNum, colorSuit, wrap);
 }
 
 bool cPlay::IsRun(short picID, short n) const
@@ -73,20 +79,24 @@ bool cPlay::IsRun(short picID, short n) const
 bool cPlay::TableauAccepts(short picID, short pile) const
 {
     const cGames& games = app::Games();
-    if (GetTop(area::Tableau, pile) < 0)
-        return Num(picID) == games.EmptyNum() || games.EmptyNum() == kAnyCardSpace;
+    const short top = GetTop(area::Tableau, pile);
+    if (top < 0) return Num(picID) == games.EmptyNum() || games.EmptyNum() == kAnyCardSpace;
     if (Cell(picID) == area::Tableau && Pile(picID) == pile) return false;
-    return OrderFits(GetTopPicID(area::Tableau, pile), picID, games.Order(area::Tableau),
+    return OrderFits(GetPicID(area::Tableau, pile, top), picID, games.Order(area::Tableau),
                      games.AK(area::Tableau) != 0);
 }
 
 bool cPlay::FoundationAccepts(short picID, short pile) const
 {
+    return foundationTakes(picID, pile, app::Games().Order(area::Foundation));
+}
+
+bool cPlay::foundationTakes(short picID, short pile, int order) const
+{
     const short top = GetTop(area::Foundation, pile);
     if (top < 0) return Num(picID) == m_baseCard;
     if (top >= 12) return false;
-    return OrderFits(GetTopPicID(area::Foundation, pile), picID,
-                     app::Games().Order(area::Foundation), true);
+    return OrderFits(GetPicID(area::Foundation, pile, top), picID, order, true);
 }
 
 short cPlay::PickUpCarried(short picID) const

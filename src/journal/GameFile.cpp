@@ -10,6 +10,7 @@
 #include "platform/IFileSystem.h"
 
 #include <QFile>
+#include <limits>
 
 namespace {
 
@@ -21,18 +22,47 @@ constexpr short kLastPile = cPlay::kMaxPiles - 1;
 
 bool inRange(qint64 v, qint64 lo, qint64 hi) { return v >= lo && v <= hi; }
 
-// Ten whole numbers that name a possible card, places and kinds.
-bool parseMove(const QString& line, Transaction& t)
+// The whole numbers of a line, separated by blanks or one comma with blanks
+// around it; false for anything else. Far quicker than splitting into items,
+// which matters for a journal of thirty thousand lines.
+bool parseNumbers(QStringView line, qint64* values, int count)
 {
-    const QStringList items = SplitItems(line);
-    if (items.size() != kFieldsPerMove) return false;
-    qint16 v[kFieldsPerMove] = {};
-    qint32 kind = 0;
-    for (int i = 0; i < kFieldsPerMove; ++i) {
-        const bool ok = i == 8 ? ParseInt32(items.at(i), kind) : ParseInt16(items.at(i), v[i]);
-        if (!ok) return false;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && (line[i] == u' ' || line[i] == u'\t')) ++i;
+    };
+    for (int k = 0; k < count; ++k) {
+        skipBlanks();
+        if (k > 0 && i < n && line[i] == u',') {
+            ++i;
+            skipBlanks();
+        }
+        bool negative = false;
+        if (i < n && (line[i] == u'-' || line[i] == u'+')) negative = line[i++] == u'-';
+        const qsizetype digits = i;
+        qint64 v = 0;
+        while (i < n && line[i] >= u'0' && line[i] <= u'9' && i - digits < 12)
+            v = v * 10 + (line[i++].unicode() - u'0');
+        if (i == digits || (i < n && line[i] >= u'0' && line[i] <= u'9')) return false;
+        if (i < n && line[i] != u' ' && line[i] != u'\t' && line[i] != u',') return false;
+        values[k] = negative ? -v : v;
     }
-    t = Transaction{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], kind, v[9]};
+    skipBlanks();
+    return i == n;
+}
+
+// Ten whole numbers that name a possible card, places and kinds.
+bool parseMove(QStringView line, Transaction& t)
+{
+    qint64 v[kFieldsPerMove] = {};
+    if (!parseNumbers(line, v, kFieldsPerMove)) return false;
+    for (int i = 0; i < kFieldsPerMove; ++i) {
+        const qint64 limit = i == 8 ? std::numeric_limits<qint32>::max() : std::numeric_limits<qint16>::max();
+        if (v[i] > limit || v[i] < -limit - 1) return false;
+    }
+    t = Transaction{short(v[0]), short(v[1]), short(v[2]), short(v[3]), short(v[4]), short(v[5]),
+                    short(v[6]), short(v[7]), std::int32_t(v[8]), short(v[9])};
     return inRange(t.PicID, 0, kLastCard) && inRange(t.SCell, 0, area::Count - 1)
         && inRange(t.DCell, 0, area::Count - 1) && inRange(t.SPile, 0, kLastPile)
         && inRange(t.DPile, 0, kLastPile) && inRange(t.mCards, 0, kLastCard)
@@ -119,7 +149,7 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
     switch (check.problem) {
     case GameFileProblem::None: return QString();
     case GameFileProblem::Unreadable:
-        why = HeaderProblemText(HeaderProblem::Unreadable);
+        why = QStringLiteral("The file does not exist or cannot be read.");
         break;
     case GameFileProblem::TooLarge:
         why = QStringLiteral("The file is far too large to be a game file.");

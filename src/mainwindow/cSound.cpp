@@ -68,5 +68,6 @@ void cSound::Play(const QString& path)
 
 void cSound::Raise(const char* key)
 {
+    if (app::SoundPlayer().Silent()) return;  // nothing to look up for a run without sound
     Play(GetSound(QString::fromLatin1(key)));
 }

@@ -13,6 +13,7 @@ void ReturnToPending(const QString& path)
 {
     if (path.isEmpty()) return;
     app::Engine().SavetoFile(path);
+    RebuildPendingMenu();
 }
 
 }  // namespace mPending

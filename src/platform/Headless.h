@@ -9,7 +9,8 @@
 #include "platform/ISoundPlayer.h"
 #include "platform/ITableSurface.h"
 
-#include <QHash>
+#include <array>
+#include <vector>
 
 // Writes each message to stderr and answers with the safe choice:
 // OK for a plain message, No or Cancel for a question; dialogs are cancelled.
@@ -41,15 +42,21 @@ private:
 class SilentSoundPlayer : public ISoundPlayer {
 public:
     void PlayWave(const QString&) override {}
+    bool Silent() const override { return true; }
 };
 
-// Remembers where sprites are and nothing else.
+// Remembers where sprites are and nothing else; cheap enough for the
+// command-line tool and the benchmarks to deal thousands of games a second.
 class NullSurface : public ITableSurface {
 public:
     void CreateSprite(SpriteId) override {}
-    void DestroySprite(SpriteId id) override { m_pos.remove(key(id)); }
-    void MoveSprite(SpriteId id, int x, int y) override { m_pos[key(id)] = QPoint(x, y); }
-    QPoint SpritePos(SpriteId id) const override { return m_pos.value(key(id)); }
+    void DestroySprite(SpriteId id) override { slot(id) = QPoint(); }
+    void MoveSprite(SpriteId id, int x, int y) override { slot(id) = QPoint(x, y); }
+    QPoint SpritePos(SpriteId id) const override
+    {
+        const std::vector<QPoint>& kind = m_pos[std::size_t(id.kind)];
+        return id.index >= 0 && std::size_t(id.index) < kind.size() ? kind[id.index] : QPoint();
+    }
     void BringToFront(SpriteId) override {}
     void SetVisible(SpriteId, bool) override {}
     void SetPicture(SpriteId, PictureRef) override {}
@@ -59,8 +66,15 @@ public:
     void AnimationStep() override {}
     void ProcessEvents() override {}
 private:
-    static int key(SpriteId id) { return int(id.kind) * 1000 + id.index; }
-    QHash<int, QPoint> m_pos;
+    QPoint& slot(SpriteId id)
+    {
+        static QPoint ignored;
+        if (id.index < 0) return ignored = QPoint();
+        std::vector<QPoint>& kind = m_pos[std::size_t(id.kind)];
+        if (std::size_t(id.index) >= kind.size()) kind.resize(id.index + 1);
+        return kind[id.index];
+    }
+    std::array<std::vector<QPoint>, 6> m_pos;  // one list per sprite kind
 };
 
 // A menu bar that is not there: entries are not kept.

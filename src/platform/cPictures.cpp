@@ -1,64 +1,60 @@
 #include "platform/cPictures.h"
 
 #include "platform/CardArt.h"
+#include "platform/DeckList.h"
+#include "platform/LandscapeArt.h"
+#include "platform/MarkerArt.h"
+#include "platform/NamedColors.h"
 #include "platform/PreviewArt.h"
+#include "platform/SelectArt.h"
 #include "platform/SplashArt.h"
 #include "platform/SvgDeck.h"
+#include "platform/TextureArt.h"
 
 #include <QPainter>
 
-#include <iterator>
-
 namespace {
 
-// The deck whose faces every game shows: clear and drawn at the card size.
+// The deck whose faces every game shows: clear and drawn at any size.
 const char* const kFaceFolder = "svg-standard";
 const char* const kFaceFile = "standard.svgz";
 
-struct DeckEntry {
-    const char* folder;
-    const char* file;
-    int group;  // 1 Classic, 2 Modern, 3 Pictures
-};
-
-// The decks offered for the card backs, by index from 1. Deck 7 is the
-// default choice.
-const DeckEntry kDecks[] = {
-    {"svg-standard", "standard.svgz", 1},
-    {"svg-gm-paris", "paris.svgz", 1},
-    {"svg-xskat-french", "french.svgz", 1},
-    {"svg-dondorf", "dondorf.svgz", 1},
-    {"svg-jolly-royal", "jolly-royal.svgz", 1},
-    {"svg-nicu-ornamental", "ornamental.svgz", 1},
-    {"svg-nicu-white", "white.svgz", 1},
-    {"svg-oxygen", "oxygen.svgz", 2},
-    {"svg-oxygen-air", "oxygen-air.svgz", 2},
-    {"svg-oxygen-white", "oxygen-white.svgz", 2},
-    {"svg-future", "future.svgz", 2},
-    {"svg-tigullio-international", "tigullio-international.svgz", 2},
-    {"svg-xskat-german", "german.svgz", 2},
-    {"svg-ancient-egyptians", "Ancient_Egyptians.svgz", 3},
-    {"svg-konqi-modern", "konqi.svgz", 3},
-    {"svg-penguins", "penguins.svgz", 3},
-};
-const int kDeckCount = int(std::size(kDecks));
-const char* const kDeckGroups[] = {"Classic", "Modern", "Pictures"};
-
-QImage plain(int w, int h, QColor c = Qt::white)
+// A tree of groups as the customise dialogs take it: [0] count, [1..] names.
+QStringList groupList(const QStringList& names)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(c);
+    return QStringList{QString::number(names.size())} + names;
+}
+
+// The picture kept under the key, made and kept first when missing.
+template <typename Key, typename Make>
+QImage cached(QHash<Key, QImage>& cache, Key key, Make make)
+{
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const QImage image = make();
+    cache.insert(key, image);
     return image;
 }
+
+QSize usable(QSize size) { return size.isValid() && !size.isEmpty() ? size : cPictures::kCardSize; }
 
 }  // namespace
 
 cPictures::cPictures() = default;
 cPictures::~cPictures() = default;
 
+quint64 cPictures::sizedKey(int id, QSize size)
+{
+    return (quint64(quint32(id)) << 32) | (quint64(size.width() & 0xFFFF) << 16) | quint64(size.height() & 0xFFFF);
+}
+
+// Card backs are small and slow to draw (a whole deck file is read for
+// each), so they stay; the background pictures are large and go.
 void cPictures::ReleaseAppearance()
 {
-    m_backs.clear();
+    m_textures.clear();
+    m_large.clear();
 }
 
 SvgDeck& cPictures::faceDeck()
@@ -84,25 +80,29 @@ QImage cPictures::SplashPicture()
     return splashart::Splash(cards);
 }
 
-QImage cPictures::SelectFull() { return plain(200, 150); }
-QImage cPictures::SelectEmpty() { return plain(200, 150); }
+QImage cPictures::SelectFull() { return selectart::Full(); }
+QImage cPictures::SelectEmpty() { return selectart::Empty(); }
 
-QImage cPictures::CardFace(int card)
+QImage cPictures::CardFace(int card, QSize size)
 {
+    size = usable(size);
     if (card < 1 || card > cardart::kSuits * cardart::kRanks)
-        return cardart::DrawnFace(-1, 0);
-    auto cached = m_faces.constFind(card);
-    if (cached != m_faces.constEnd())
-        return *cached;
-    const QImage image = face((card - 1) % cardart::kRanks, (card - 1) / cardart::kRanks, cardart::kCardSize);
-    m_faces.insert(card, image);
-    return image;
+        return cardart::DrawnFace(-1, 0, size);
+    return cached(m_faces, sizedKey(card, size), [&] {
+        return face((card - 1) % cardart::kRanks, (card - 1) / cardart::kRanks, size);
+    });
 }
 
 // The faces stay cached; only the deck's drawing is let go.
 void cPictures::FacesDone() { m_faceDeck.reset(); }
 
-QImage cPictures::PlacePicture(int) { return plain(71, 96, Qt::transparent); }
+QImage cPictures::PlacePicture(int id, QSize size)
+{
+    size = usable(size);
+    return cached(m_markers, sizedKey(id, size), [&] { return markerart::Marker(id, size); });
+}
+
+// Markers are small and asked for at every deal; they stay cached.
 void cPictures::PlacesDone() {}
 
 QImage cPictures::ReservePreview(int reservePiles, int reserveCards)
@@ -120,52 +120,51 @@ QImage cPictures::TableauPreview(int piles, int suits)
     return previewart::Tableau(piles, suits);
 }
 
-QImage cPictures::SelectBlank() { return plain(200, 150); }
-QImage cPictures::SelectBlankSub() { return plain(200, 150); }
+QImage cPictures::SelectBlank() { return selectart::Blank(); }
+QImage cPictures::SelectBlankSub() { return selectart::BlankSub(); }
+
+// Previews are drawn when asked for and not kept, so there is nothing to
+// prepare or let go.
 void cPictures::ReleasePreviews() {}
 void cPictures::PreparePreviews() {}
-QImage cPictures::Texture(int) { return plain(64, 64, QColor(0, 64, 0)); }
-int cPictures::TextureGroup(int) { return 1; }
-QStringList cPictures::TextureGroups() { return {QStringLiteral("1"), QStringLiteral("Textures")}; }
-int cPictures::TextureCount() { return 1; }
 
-QImage cPictures::DeckBack(int deck)
+QImage cPictures::Texture(int index)
 {
-    if (deck < 1 || deck > kDeckCount)
-        return cardart::DrawnBack(deck);
-    auto cached = m_backs.constFind(deck);
-    if (cached != m_backs.constEnd())
-        return *cached;
-    const DeckEntry& entry = kDecks[deck - 1];
-    const SvgDeck svg(SvgDeck::Locate(QString::fromLatin1(entry.folder), QString::fromLatin1(entry.file)));
-    QImage image = svg.Render(SvgDeck::BackElement(), cardart::kCardSize);
-    if (image.isNull())
-        image = cardart::DrawnBack(deck);
-    m_backs.insert(deck, image);
-    return image;
+    return cached(m_textures, index, [&] { return textureart::Draw(index); });
 }
 
-int cPictures::DeckGroup(int deck)
+int cPictures::TextureGroup(int index) { return textureart::Group(index); }
+QStringList cPictures::TextureGroups() { return groupList(textureart::GroupNames()); }
+int cPictures::TextureCount() { return textureart::Count(); }
+
+QImage cPictures::DeckBack(int deck, QSize size)
 {
-    return deck >= 1 && deck <= kDeckCount ? kDecks[deck - 1].group : 1;
+    size = usable(size);
+    if (deck < 1 || deck > decklist::Count())
+        return cardart::DrawnBack(deck, size);
+    return cached(m_backs, sizedKey(deck, size), [&] {
+        const QImage image = SvgDeck(decklist::File(deck)).Render(SvgDeck::BackElement(), size);
+        return image.isNull() ? cardart::DrawnBack(deck, size) : image;
+    });
 }
 
-QStringList cPictures::DeckGroups()
+int cPictures::DeckGroup(int deck) { return decklist::Group(deck); }
+QStringList cPictures::DeckGroups() { return groupList(decklist::GroupNames()); }
+int cPictures::DeckCount() { return decklist::Count(); }
+
+QImage cPictures::LargePicture(int index)
 {
-    QStringList groups{QString::number(int(std::size(kDeckGroups)))};
-    for (const char* name : kDeckGroups)
-        groups.append(QString::fromLatin1(name));
-    return groups;
+    if (index < 1 || index > landscapeart::Count())
+        index = 1;
+    return cached(m_large, index, [&] { return landscapeart::Draw(index); });
 }
 
-int cPictures::DeckCount() { return kDeckCount; }
+QString cPictures::LargePictureName(int index) { return landscapeart::Name(index); }
+int cPictures::LargePictureCount() { return landscapeart::Count(); }
 
-QImage cPictures::LargePicture(int) { return plain(640, 480, QColor(0, 64, 0)); }
-QString cPictures::LargePictureName(int) { return QStringLiteral("Picture"); }
-int cPictures::LargePictureCount() { return 1; }
-QString cPictures::ColorName(int) { return QStringLiteral("Green"); }
-QColor cPictures::ColorValue(int) { return QColor(0, 64, 0); }
-int cPictures::ColorCount() { return 1; }
+QString cPictures::ColorName(int index) { return namedcolors::Name(index); }
+QColor cPictures::ColorValue(int index) { return namedcolors::Value(index); }
+int cPictures::ColorCount() { return namedcolors::Count(); }
 
 QImage cPictures::DefaultCustomImage() { return splashart::CustomImage(); }
 
@@ -184,6 +183,8 @@ void cPictures::PaintGradient(QImage& target, QColor top, QColor bottom)
 
 void cPictures::PaintTiled(QImage& target, const QImage& picture)
 {
+    if (picture.isNull())
+        return;  // nothing to repeat: the target keeps what it shows
     QPainter p(&target);
     p.fillRect(target.rect(), QBrush(picture));
 }

@@ -10,6 +10,7 @@
 #include "journal/cEngine.h"
 #include "settings/mOptions.h"
 #include "stats/mPlayers.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -33,6 +34,19 @@ class TestSession : public QObject {
     QStringList m_captions;
     QList<bool> m_pauseShown;
     int m_replays = 0;
+
+    // A game of `moves` stock deals put in the pending folder; no game in play.
+    QString pendingGame(int moves)
+    {
+        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
+        [&] {
+            QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+            dealFromStock(moves);
+            QVERIFY(journal().SavetoFile(path));
+        }();
+        session().ClearArea();
+        return path;
+    }
 
 private slots:
     void init()
@@ -342,11 +356,7 @@ private slots:
 
     void aPendingGameLeavesTheListWhilePlayedAndReturnsUnfinished()
     {
-        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
-        dealFromStock(3);
-        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
-        QVERIFY(journal().SavetoFile(path));
-        session().ClearArea();
+        const QString path = pendingGame(3);
 
         QVERIFY(session().PlayPendFile(path));
         QVERIFY(!QFile::exists(path));
@@ -365,14 +375,24 @@ private slots:
         QCOMPARE(session().Moves(), short(4));
     }
 
+    void aPendingFileThatDoesNotFitItsDealStaysInTheList()
+    {
+        const QString path = pendingGame(2);
+        // Card 0 onto the bottom of a pile that holds cards.
+        QVERIFY(WriteFileBytes(path, ReadFileBytes(path) + " 0  0  0  0  0  1  0  0  0  0 \r\n"));
+
+        QVERIFY(!session().PlayPendFile(path));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QVERIFY(session().PendingPath().isEmpty());
+        QVERIFY(m_table->prompts.lastMessage().contains(QStringLiteral("does not fit")));
+    }
+
     void aFavouriteStartsItsDealAsANewGame()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Lawn - 321"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"Lawn\",321,\"Player1\",#2024-05-01 10:30:00#\r\n");
-        file.close();
+        QVERIFY(WriteFileBytes(path, "\"Lawn\",321,\"Player1\",#2024-05-01 10:30:00#\r\n"));
         QVERIFY(session().PlayFavFile(path));
         QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
         QCOMPARE(session().GameNo().toString(), QStringLiteral("321"));

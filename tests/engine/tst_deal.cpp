@@ -140,6 +140,10 @@ private slots:
         QCOMPARE(m_table->table(), first);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 12346));
         QVERIFY(m_table->table() != first);
+        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 1));
+        const QStringList one = m_table->table();
+        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 2));
+        QVERIFY(m_table->table() != one);
     }
 
     void reversedStartsWithTheKingsHome()

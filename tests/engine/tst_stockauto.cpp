@@ -1,6 +1,7 @@
-// The stock, the redeal and its marker; automatic moves and the win.
+// The stock and its redeal, the automatic moves to the foundations and the win.
 #include "core/App.h"
 #include "core/cGamePlay.h"
+#include "engine/cCustom.h"
 #include "engine/cGames.h"
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
@@ -10,41 +11,37 @@
 #include "support/TestMain.h"
 
 namespace {
+
 cPlay& play() { return app::Play(); }
 cEngine& journal() { return app::Engine(); }
 
-PictureRef stockMarker(const TableFixture& table)
+QList<short> pile(short cell)
 {
-    return table.surface.picture(cPlay::MarkerSprite(area::Stock, 0));
+    QList<short> ids;
+    for (short pos = 0; pos <= play().GetTop(cell, 0); ++pos) ids << play().GetPicID(cell, 0, pos);
+    return ids;
 }
 
-// Foundation lines holding Ace to Queen of every suit.
-QStringList foundationsToQueens()
+PictureRef stockMarker(const TableFixture& t)
 {
-    QStringList lines;
-    for (int s = 0; s < 4; ++s) {
-        QString line = QStringLiteral("foundation %1:").arg(s);
-        for (QChar rank : QStringLiteral("A23456789TJQ")) line += QLatin1Char(' ') + rank + QString::number(s);
-        lines << line;
-    }
-    return lines;
+    return t.surface.picture(cPlay::MarkerSprite(area::Stock, 0));
 }
+
+const QString kAllButKings[4] = {
+    "A0 20 30 40 50 60 70 80 90 T0 J0 Q0", "A1 21 31 41 51 61 71 81 91 T1 J1 Q1",
+    "A2 22 32 42 52 62 72 82 92 T2 J2 Q2", "A3 23 33 43 53 63 73 83 93 T3 J3 Q3"};
+
 }  // namespace
 
 class TestStockAuto : public QObject {
     Q_OBJECT
-    std::unique_ptr<TableFixture> m_table;
-    int m_finishCalls = 0;
-
 private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
         mOptions::AutoPlay.Save(0);
-        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 4711));
+        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 1));
         m_table->startGame();
-        m_finishCalls = 0;
-        SetFinishDialogHandler([this] { ++m_finishCalls; });
     }
     void cleanup()
     {
@@ -52,47 +49,51 @@ private slots:
         m_table.reset();
     }
 
-    void theStockDealsOntoTheWasteInOrderAndARedealReturnsIt()
+    void theStockEmptiesInOrderAndARedealBringsItBack()
     {
-        QList<short> stock;  // top first
-        for (short pos = play().GetTop(area::Stock, 0); pos >= 0; --pos)
-            stock << play().GetPicID(area::Stock, 0, pos);
-        for (int i = 0; i < 24; ++i) play().StockDeal();
-        for (short pos = 0; pos < 24; ++pos) {
-            QCOMPARE(play().GetPicID(area::Waste, 0, pos), stock[pos]);
-            QCOMPARE(play().FaceMode(stock[pos]), short(-1));
-        }
+        const QList<short> stock = pile(area::Stock);
+        QCOMPARE(stock.size(), 24);
+        for (int i = 0; i < 24; ++i) play().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
-        play().StockDeal();  // nothing left to deal
-        QCOMPARE(journal().GetTransID(), short(24));
+        QList<short> reversed(stock.rbegin(), stock.rend());
+        QCOMPARE(pile(area::Waste), reversed);
+        for (short id : stock) QCOMPARE(play().FaceMode(id), short(-1));
+        QCOMPARE(journal().GetTransTop(), short(24));
 
         play().PressStockPlace();
-        for (short pos = 0; pos < 24; ++pos) {
-            QCOMPARE(play().GetPicID(area::Stock, 0, 23 - pos), stock[pos]);
-            QCOMPARE(play().FaceMode(stock[pos]), short(0));
-        }
-        QCOMPARE(journal().tMod(25), std::int32_t(cPlay::RedealReturned));
+        QCOMPARE(pile(area::Stock), stock);  // the first card dealt is on top again
+        QCOMPARE(play().GetTop(area::Waste, 0), short(-1));
+        for (short id : stock) QCOMPARE(play().FaceMode(id), short(0));
         QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        // One journal step: 23 linked transactions and a closing one.
+        QCOMPARE(journal().GetTransTop(), short(48));
+        for (short t = 25; t <= 47; ++t) QCOMPARE(journal().Trans(t).Multi, short(1));
+        QCOMPARE(journal().Trans(48).Multi, short(0));
+        QCOMPARE(journal().Trans(48).tMod, std::int32_t(cPlay::RedealReturned));
+        QCOMPARE(journal().Trans(24).Multi, short(0));
+        // Unlimited redeals: the stock place keeps offering one.
+        QCOMPARE(app::Games().StockNum(), short(2));
     }
 
     void aRedealOfAnEmptyWasteStillCounts()
     {
-        m_table->arrange({"tableau 0: K0"});
+        m_table->arrange({"stock 0:", "waste 0:"});
         play().PressStockPlace();
         QCOMPARE(app::GamePlay().RedealsComp(), short(1));
         QCOMPARE(journal().GetTransTop(), short(0));
     }
 
-    void theMarkerShowsWhetherARedealHasCards()
+    void theStockMarkerShowsWhetherARedealIsPossible()
     {
-        m_table->arrange({"waste 0: 50"});
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
-        m_table->arrange({"tableau 0: 50"});
+        m_table->arrange({"stock 0:", "waste 0: 50"});
+        play().UpdateStockMarker();
+        QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
+        m_table->arrange({"stock 0:", "waste 0:"});
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
-        // Not while no game runs.
-        m_table->arrange({"waste 0: 50"});
+        m_table->arrange({"stock 0: #50", "waste 0:"});
         app::GamePlay().SetGame_Running(false);
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
@@ -100,104 +101,137 @@ private slots:
 
     void usedUpRedealsStopThePlace()
     {
-        app::Games().Ext(11550, 200, 52, 1, QString(), 0, 0);  // one redeal allowed
-        m_table->arrange({"waste 0: 50 61"});
+        cGames& g = app::Games();
+        g.Ext(g.BaseX(), g.BaseY(), g.TotalCards(), 1, QString(), 0, 0);
+        m_table->arrange({"stock 0:", "waste 0: 50 60"});
         play().PressStockPlace();
-        QCOMPARE(play().GetTop(area::Stock, 0), short(1));
-        QCOMPARE(app::Games().StockNum(), short(1));
+        QCOMPARE(m_table->line("stock 0"), QStringLiteral("stock 0: #60 #50"));
+        QCOMPARE(g.StockNum(), short(1));
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
-        play().StockDeal();
+        for (int i = 0; i < 2; ++i) play().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
         play().PressStockPlace();
-        QCOMPARE(play().GetTop(area::Waste, 0), short(0));
         QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 50 60"));
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
     }
 
+    void acesGoHomeInScanOrder()
+    {
+        m_table->arrange({"tableau 2: A1", "tableau 5: 32 A0", "waste 0: A2"});
+        mOptions::AutoPlay.Save(1);
+        play().AutoMoveCheck();
+        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A1"));
+        QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A0"));
+        QCOMPARE(m_table->line("foundation 2"), QStringLiteral("foundation 2: A2"));
+        QCOMPARE(journal().GetTransTop(), short(3));
+        for (short t = 1; t <= 3; ++t) QCOMPARE(journal().Trans(t).tMod, std::int32_t(cPlay::PlainMove));
+    }
+
+    void aMoveSetsOffAChain()
+    {
+        m_table->arrange({"tableau 0: 20", "tableau 1: K1 A0", "waste 0: 30"});
+        mOptions::AutoPlay.Save(1);
+        // The Ace goes home by hand; the Two and the Three follow by themselves.
+        play().DoubleClick(m_table->card("A0"));
+        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0 20 30"));
+        QCOMPARE(journal().GetTransTop(), short(3));
+    }
+
+    void nothingMovesByItselfWithAutoplayOff()
+    {
+        m_table->arrange({"tableau 0: A0", "stock 0: #A1"});
+        play().AutoMoveCheck();
+        play().PressCard(m_table->card("A1"), 10, 10);
+        QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
+        QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: A1"));
+        // Switched on, the next scan takes everything that fits.
+        mOptions::AutoPlay.Save(1);
+        play().AutoMoveCheck();
+        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
+        QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A1"));
+    }
+
     void aDealtCardThatFitsGoesHomeAtOnce()
     {
+        m_table->arrange({"stock 0: #K0 #A3"});
         mOptions::AutoPlay.Save(1);
-        m_table->sound.assignFiles();
-        m_table->arrange({"stock 0: #50 #A0"});
-        play().StockDeal();
-        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
-        QCOMPARE(journal().GetTransID(), short(2));
-        QCOMPARE(m_table->sound.count("AutoPlay"), 1);
-        // A redeal starts no automatic moves.
-        m_table->arrange({"waste 0: A1"});
+        play().PressCard(m_table->card("K0"), 10, 10);
+        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A3"));
+        QCOMPARE(journal().Trans(1).tMod, std::int32_t(cPlay::StockDealt));
+        QCOMPARE(journal().Trans(2).tMod, std::int32_t(cPlay::PlainMove));
+    }
+
+    void redealsAndJournalMovesStartNoAutomaticMoves()
+    {
+        m_table->arrange({"tableau 0: A0", "tableau 1: 50", "stock 0:", "waste 0: 60"});
+        mOptions::AutoPlay.Save(1);
         play().PressStockPlace();
-        QCOMPARE(m_table->line("stock 0"), QStringLiteral("stock 0: #A1"));
+        QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
+        play().MoveCard(m_table->card("50"), area::Tableau, 2, 0, cPlay::JournalMove, 0, 0, -1);
+        QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
     }
 
-    void switchingAutoplayOnSendsEveryFittingCardTableauFirst()
+    void noAutomaticMovesOutsideAGameOrWhenTheGameForbidsThem()
     {
-        m_table->arrange({"tableau 0: A0", "tableau 1: 20", "tableau 2: 91 A2", "waste 0: A1"});
-        play().AutoMoveCheck();
-        QCOMPARE(journal().GetTransID(), short(0));  // off: nothing moves
-
-        mOptions::AutoPlay.Save(1);
-        play().AutoMoveCheck();
-        QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0 20"));
-        QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A2"));
-        QCOMPARE(m_table->line("foundation 2"), QStringLiteral("foundation 2: A1"));
-        QCOMPARE(journal().GetTransID(), short(4));
-        QCOMPARE(journal().PicID(1), m_table->card("A0"));
-        QCOMPARE(journal().PicID(4), m_table->card("A1"));
-    }
-
-    void noAutomaticMovesWithoutAGameInPlay()
-    {
-        mOptions::AutoPlay.Save(1);
         m_table->arrange({"tableau 0: A0"});
+        mOptions::AutoPlay.Save(1);
         app::GamePlay().SetGame_Status(2);
+        play().AutoMoveCheck();
+        QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
+        app::GamePlay().SetGame_Status(1);
+        cGames& g = app::Games();
+        g.Ext(g.BaseX(), g.BaseY(), g.TotalCards(), g.Redeals(), QString(), -1, 0);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
     }
 
-    void theLastCardHomeOpensTheFinishOnce_data()
+    void aFullFoundationDoesNotStopTheSearch()
     {
-        QTest::addColumn<bool>("finishClears");  // the finish step clears the table, as the dialog does
-        QTest::newRow("finish leaves the table") << false;
-        QTest::newRow("finish clears the table") << true;
-    }
-    void theLastCardHomeOpensTheFinishOnce()
-    {
-        QFETCH(bool, finishClears);
-        if (finishClears) SetFinishDialogHandler([this] {
-            ++m_finishCalls;
-            app::GamePlay().ClearArea();
-        });
-        QStringList lines = foundationsToQueens();
-        lines << "tableau 0: K0" << "tableau 1: K1" << "tableau 2: K2" << "waste 0: K3";
-        m_table->arrange(lines);
+        // Foundations up in any suit: an Ace fits a full pile's King by the
+        // wrap, but that pile takes no 14th card; the next pile must get it.
+        app::Custom().Goal(4, 0, 0);
+        app::Games().BuildLayout();
+        QVERIFY(play().Init(1));
+        m_table->startGame();
+        m_table->arrange({"foundation 0: A0 21 32 43 50 61 72 83 90 T1 J2 Q3 K0", "tableau 0: A1"});
         mOptions::AutoPlay.Save(1);
-        // By hand; the other three follow automatically, nested in this move.
-        QVERIFY(play().MoveCard(m_table->card("K0"), area::Foundation, 0, 12, cPlay::PlainMove, 1, 0, -1));
-        QCOMPARE(m_finishCalls, 1);
-        if (finishClears) {
-            QCOMPARE(play().TotalCards(), short(0));
-            QVERIFY(!app::GamePlay().Game_Running());
-        } else {
-            QCOMPARE(journal().TotalGoalCards(), short(52));
-            short speed = 0;
-            QVERIFY(journal().Undo(speed));
-            QVERIFY(journal().Redo(speed));
-            QCOMPARE(m_finishCalls, 1);
-        }
+        play().AutoMoveCheck();
+        QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A1"));
+        QVERIFY(!play().TryFoundation(m_table->card("Q0")));
     }
 
-    void noFinishWhileNoGameRuns()
+    void theLastCardHomeOpensTheFinishDialogOnce_data()
     {
-        QStringList lines = foundationsToQueens();
-        lines << "tableau 0: K0" << "tableau 1: K1" << "tableau 2: K2" << "tableau 3: K3";
-        m_table->arrange(lines);
-        app::GamePlay().SetGame_Running(false);
-        for (short s = 0; s < 4; ++s)
-            play().MoveCard(m_table->card(QStringLiteral("K%1").arg(s)), area::Foundation, s, 12,
-                            cPlay::JournalMove, 0, 0, -1);
-        QCOMPARE(journal().TotalGoalCards(), short(52));
-        QCOMPARE(m_finishCalls, 0);
+        QTest::addColumn<bool>("autoplay");
+        QTest::newRow("by hand") << false;
+        QTest::newRow("by automatic moves") << true;
     }
+    void theLastCardHomeOpensTheFinishDialogOnce()
+    {
+        QFETCH(bool, autoplay);
+        m_table->arrange({"foundation 0: " + kAllButKings[0], "foundation 1: " + kAllButKings[1],
+                          "foundation 2: " + kAllButKings[2], "foundation 3: " + kAllButKings[3] + " K3",
+                          "tableau 0: K0", "tableau 1: K1", "waste 0: K2", "stock 0:"});
+        int opened = 0;
+        SetFinishDialogHandler([&opened] {
+            ++opened;
+            app::GamePlay().SetGame_Running(false);  // the dialog ends the game
+            app::GamePlay().SetGame_Status(0);
+        });
+        mOptions::AutoPlay.Save(autoplay ? 1 : 0);
+        play().DoubleClick(m_table->card("K0"));
+        if (!autoplay) {
+            QCOMPARE(opened, 0);
+            play().DoubleClick(m_table->card("K1"));
+            play().DoubleClick(m_table->card("K2"));
+        }
+        QCOMPARE(journal().TotalGoalCards(), short(52));
+        QCOMPARE(opened, 1);
+    }
+
+private:
+    std::unique_ptr<TableFixture> m_table;
 };
 
 QUORREL_TEST_MAIN(TestStockAuto)

@@ -12,6 +12,7 @@
 #include "journal/mFile.h"
 #include "journal/mFileSettings.h"
 #include "settings/mOptions.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -26,19 +27,6 @@ namespace {
 cGamePlay& session() { return app::GamePlay(); }
 cEngine& journal() { return app::Engine(); }
 cPlay& play() { return app::Play(); }
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QList<QByteArray> fileLines(const QByteArray& bytes)
 {
@@ -115,7 +103,7 @@ private slots:
         mOptions::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 123456));
         QVERIFY(journal().SavetoFile(path("none.qv0")));
-        const QByteArray bytes = readAll(path("none.qv0"));
+        const QByteArray bytes = ReadFileBytes(path("none.qv0"));
         const QList<QByteArray> lines = fileLines(bytes);
         QCOMPARE(lines.size(), 18);
         for (const QByteArray& line : lines) QVERIFY(line.endsWith('\r'));
@@ -131,7 +119,7 @@ private slots:
         session().SetTime(36);
         QCOMPARE(session().Score(), short(-12));
         QVERIFY(journal().SavetoFile(path("minus.qv0")));
-        const QList<QByteArray> lines = fileLines(readAll(path("minus.qv0")));
+        const QList<QByteArray> lines = fileLines(ReadFileBytes(path("minus.qv0")));
         QCOMPARE(lines[2], QByteArray(" 36 \r"));
         QCOMPARE(lines[4], QByteArray("-12 \r"));
         GameFile file;
@@ -165,8 +153,8 @@ private slots:
         }
         const QStringList table = m_table->table();
         QVERIFY(journal().SavetoFile(path("seven.qv0")));
-        QCOMPARE(fileLines(readAll(path("seven.qv0"))).size(), 18 + 7);
-        QCOMPARE(fileLines(readAll(path("seven.qv0")))[3], QByteArray(" 7 \r"));
+        QCOMPARE(fileLines(ReadFileBytes(path("seven.qv0"))).size(), 18 + 7);
+        QCOMPARE(fileLines(ReadFileBytes(path("seven.qv0")))[3], QByteArray(" 7 \r"));
 
         session().ClearArea();
         QVERIFY(session().PlayFile(path("seven.qv0"), false));
@@ -215,7 +203,7 @@ private slots:
         app::Custom().StandardGame(QStringLiteral("Lawn"));
         h.SetDefinition(app::Custom().Definition());
         h.HPiles = 5;
-        writeAll(path("gone.qv0"), GameFileText(h, {}));
+        QVERIFY(WriteFileBytes(path("gone.qv0"), GameFileText(h, {})));
         QVERIFY(session().PlayFile(path("gone.qv0"), false));
         QCOMPARE(app::Games().Piles(area::Tableau), short(5));
         QCOMPARE(session().GameName(), QStringLiteral("Gone Game"));
@@ -259,7 +247,7 @@ private slots:
         session().ClearArea();
         journal().ClearTRANS();
 
-        QList<QByteArray> lines = fileLines(readAll(path("good.qv0")));
+        QList<QByteArray> lines = fileLines(ReadFileBytes(path("good.qv0")));
         auto moveLine = [](const Transaction& t) { return TransactionLine(t).toLatin1().chopped(1); };
         const QStringList words = change.split(QLatin1Char(' '));
         QString file = path("broken.qv0");
@@ -296,7 +284,7 @@ private slots:
             lines = lines.mid(0, 18);
             for (int i = 0; i <= cEngine::kMaxTransactions; ++i) lines << line;
         }
-        if (change != "missing") writeAll(file, lines.join('\n') + (lines.isEmpty() ? "" : "\n"));
+        if (change != "missing") QVERIFY(WriteFileBytes(file, lines.join('\n') + (lines.isEmpty() ? "" : "\n")));
 
         m_table->prompts.messages.clear();
         QVERIFY(!session().PlayFile(file, true));
@@ -314,7 +302,7 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 55));
         play().StockDeal();
         const QStringList table = m_table->table();
-        writeAll(path("short.qv0"), "Klondike\r\n 12 \r\n");
+        QVERIFY(WriteFileBytes(path("short.qv0"), "Klondike\r\n 12 \r\n"));
         QVERIFY(!session().PlayFile(path("short.qv0"), false));
         QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
         QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
@@ -324,7 +312,7 @@ private slots:
 
     void mutatedFilesNeverCrashOrLeaveAHalfBuiltTable()
     {
-        const QByteArray good = readAll(savedGame("fuzz.qv0"));
+        const QByteArray good = ReadFileBytes(savedGame("fuzz.qv0"));
         session().ClearArea();
         QRandomGenerator random(20240501);
         const QString file = path("mutant.qv0");
@@ -358,7 +346,7 @@ private slots:
                 }
                 break;
             }
-            writeAll(file, bytes);
+            QVERIFY(WriteFileBytes(file, bytes));
             m_table->prompts.messages.clear();
             const bool ok = session().PlayFile(file, false);
             if (ok) {
@@ -434,7 +422,7 @@ private slots:
     {
         const QString folder = app::Data().SavedFolder();
         for (const char* name : {"a.qv0", "b.QV1", "c.txt", "d.qv2", "eqv0"})
-            writeAll(folder + QLatin1Char('/') + QLatin1String(name), "x");
+            QVERIFY(WriteFileBytes(folder + QLatin1Char('/') + QLatin1String(name), "x"));
         QStringList games = mFile::SavedGames();
         games.sort();
         QCOMPARE(games, (QStringList{folder + "/a.qv0", folder + "/b.QV1"}));

@@ -5,6 +5,7 @@
 #include "engine/cGames.h"
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
+#include "mainwindow/FinishDialogHook.h"
 #include "settings/mOptions.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -27,9 +28,7 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
-        QVERIFY(m_table->deal(QStringLiteral("Klondike"), 4711));
-        m_table->startGame();
+        QVERIFY(m_table->dealInPlay(QStringLiteral("Klondike"), 4711));
     }
     void cleanup() { m_table.reset(); }
 
@@ -269,6 +268,29 @@ private slots:
         }
         m_table->arrange(lines);
         QCOMPARE(journal().TotalGoalCards(), short(52));
+    }
+
+    void theFinishOpensOncePerDealThoughItLeavesTheGameRunning()
+    {
+        QStringList lines;
+        for (int s = 0; s < 4; ++s) {
+            QString line = QStringLiteral("foundation %1:").arg(s);
+            for (QChar rank : QStringLiteral("A23456789TJQ")) line += QLatin1Char(' ') + rank + QString::number(s);
+            lines << line << QStringLiteral("tableau %1: K%1").arg(s);
+        }
+        m_table->arrange(lines);
+        int opened = 0;
+        SetFinishDialogHandler([&opened] { ++opened; });
+        mOptions::AutoPlay.Save(1);
+        QVERIFY(play().MoveCard(m_table->card("K0"), area::Foundation, 0, 12, cPlay::PlainMove, 0, 0, -1));
+        QCOMPARE(journal().TotalGoalCards(), short(52));
+        QCOMPARE(opened, 1);
+        // Undoing the last card and redoing it reaches the win again.
+        short speed = 0;
+        QVERIFY(journal().Undo(speed));
+        QVERIFY(journal().Redo(speed));
+        QCOMPARE(opened, 1);
+        SetFinishDialogHandler(nullptr);
     }
 
     void atTheLimitAFurtherMoveIsRefusedAndToldOnce()

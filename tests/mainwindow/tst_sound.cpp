@@ -1,41 +1,22 @@
 #include "core/App.h"
 #include "core/cData.h"
 #include "mainwindow/cSound.h"
-#include "platform/ISoundPlayer.h"
-#include "support/FakePrompts.h"
-#include "support/MemorySettings.h"
+#include "support/ListeningApp.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-class RecordingPlayer : public ISoundPlayer {
-public:
-    QStringList played;
-    void PlayWave(const QString& path) override { played << path; }
-};
-}  // namespace
+#include <memory>
 
 class TestSound : public QObject {
     Q_OBJECT
-    FakePrompts prompts;
-    MemorySettings settings;
-    RecordingPlayer player;
+    std::unique_ptr<ListeningApp> listening;
 
 private slots:
-    void init()
-    {
-        settings.Clear();
-        player.played.clear();
-        Services s;
-        s.prompts = &prompts;
-        s.settings = &settings;
-        s.sound = &player;
-        app::Create(s);
-    }
-    void cleanup() { app::Release(); }
+    void init() { listening = std::make_unique<ListeningApp>(); }
+    void cleanup() { listening.reset(); }
 
     void defaultsComeFromTheProgramFolder_data()
     {
@@ -68,19 +49,19 @@ private slots:
 
         app::Sound().SetSound("Move", wave);
         app::Sound().MoveCard();
-        QCOMPARE(player.played, QStringList{wave});
+        QCOMPARE(listening->player.played, QStringList{wave});
 
         app::Sound().SetSound("Move", QString());
         QCOMPARE(app::Sound().GetSound("Move"), QString());
         app::Sound().MoveCard();
-        QCOMPARE(player.played.size(), 1);
+        QCOMPARE(listening->player.played.size(), 1);
     }
 
     void missingFileIsNotPlayed()
     {
         app::Sound().SetSound("Win", "/nonexistent/Win.wav");
         app::Sound().Win();
-        QVERIFY(player.played.isEmpty());
+        QVERIFY(listening->player.played.isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "platform/CardArt.h"
+#include "platform/SelectArt.h"
 #include "platform/SvgDeck.h"
 #include "platform/cPictures.h"
 #include "support/TestMain.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace {
 
@@ -48,6 +51,50 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The largest colour step between two neighbouring columns: the step
+// between the last column and the first (where tiles meet) and the largest
+// step inside the picture.
+struct ColumnSteps {
+    int seam = 0;
+    int inside = 0;
+};
+
+int columnStep(const QImage& image, int a, int b)
+{
+    int sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb p = image.pixel(a, y), q = image.pixel(b, y);
+        sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+    return sum / image.height();
+}
+
+ColumnSteps columnSteps(const QImage& image)
+{
+    ColumnSteps steps;
+    steps.seam = columnStep(image, image.width() - 1, 0);
+    for (int x = 1; x < image.width(); ++x)
+        steps.inside = std::max(steps.inside, columnStep(image, x - 1, x));
+    return steps;
+}
+
+QImage transposed(const QImage& image) { return image.transformed(QTransform(0, 1, 1, 0, 0, 0)); }
+
+// Group lists run [0] count, [1..] names; every item's group is one of them
+// and no group is left empty.
+void verifyGroups(const QStringList& groups, int count, const std::function<int(int)>& groupOf)
+{
+    QVERIFY(groups.size() >= 2);
+    QCOMPARE(groups.first().toInt(), groups.size() - 1);
+    QSet<int> used;
+    for (int i = 1; i <= count; ++i) {
+        const int g = groupOf(i);
+        QVERIFY2(g >= 1 && g < groups.size(), qPrintable(QString::number(i)));
+        used.insert(g);
+    }
+    QCOMPARE(int(used.size()), groups.size() - 1);
 }
 
 }  // namespace
@@ -125,6 +172,130 @@ private slots:
             QVERIFY(pictures.DeckGroup(deck) <= pictures.DeckGroups().first().toInt());
         }
         QCOMPARE(pictures.DeckGroups().size(), pictures.DeckGroups().first().toInt() + 1);
+    }
+
+    void markersAreReadableAndDistinct()
+    {
+        cPictures& pictures = app::Pictures();
+        QList<QImage> markers;
+        for (int id = 0; id <= 16; ++id) {
+            const QImage marker = pictures.PlacePicture(id);
+            QCOMPARE(marker.size(), QSize(71, 96));
+            QCOMPARE(qAlpha(marker.pixel(0, 0)), 0);  // rounded corners: the table shows through
+            QVERIFY(qAlpha(marker.pixel(35, 48)) < 255);
+            QVERIFY2(distinctColors(marker) > 3, qPrintable(QString::number(id)));
+            QVERIFY2(!markers.contains(marker), qPrintable(QString::number(id)));
+            markers << marker;
+        }
+        pictures.PlacesDone();
+        QCOMPARE(pictures.PlacePicture(16), markers.at(16));
+        QCOMPARE(pictures.PlacePicture(99).size(), QSize(71, 96));  // a plain outline
+    }
+
+    void cardPicturesComeInAskedSizes()
+    {
+        // A screen with two pixels per point asks for twice the pixels.
+        cPictures& pictures = app::Pictures();
+        const QSize crisp(142, 192);
+        QCOMPARE(pictures.CardFace(1, crisp).size(), crisp);
+        QCOMPARE(pictures.DeckBack(7, crisp).size(), crisp);
+        QCOMPARE(pictures.PlacePicture(16, crisp).size(), crisp);
+        QCOMPARE(pictures.CardFace(1).size(), QSize(71, 96));  // the small one is not replaced
+        QCOMPARE(pictures.DeckBack(0, crisp).size(), crisp);
+        QCOMPARE(pictures.CardFace(1, QSize()).size(), QSize(71, 96));
+    }
+
+    void texturesTileWithoutSeams()
+    {
+        cPictures& pictures = app::Pictures();
+        QVERIFY(pictures.TextureCount() >= 8);
+        verifyGroups(pictures.TextureGroups(), pictures.TextureCount(), [&](int i) { return pictures.TextureGroup(i); });
+        QList<QImage> seen;
+        for (int i = 1; i <= pictures.TextureCount(); ++i) {
+            const QImage tile = pictures.Texture(i);
+            const QString which = QString::number(i);
+            QVERIFY2(!tile.isNull() && !tile.hasAlphaChannel(), qPrintable(which));
+            QVERIFY2(distinctColors(tile) > 2, qPrintable(which));
+            QVERIFY2(!seen.contains(tile), qPrintable(which));
+            seen << tile;
+            for (const QImage& image : {tile, transposed(tile)}) {
+                const ColumnSteps steps = columnSteps(image);
+                QVERIFY2(steps.seam <= steps.inside + 4,
+                         qPrintable(QString("texture %1: seam %2, inside %3").arg(i).arg(steps.seam).arg(steps.inside)));
+            }
+        }
+        pictures.ReleaseAppearance();
+        QCOMPARE(pictures.Texture(3), seen.at(2));  // drawn again the same
+    }
+
+    void colorsAreNamedAndSevenIsGreen()
+    {
+        cPictures& pictures = app::Pictures();
+        QVERIFY(pictures.ColorCount() >= 7);
+        QSet<QString> names;
+        QSet<QRgb> values;
+        for (int i = 1; i <= pictures.ColorCount(); ++i) {
+            QVERIFY(!pictures.ColorName(i).isEmpty());
+            names.insert(pictures.ColorName(i));
+            values.insert(pictures.ColorValue(i).rgb());
+        }
+        QCOMPARE(int(names.size()), pictures.ColorCount());
+        QCOMPARE(int(values.size()), pictures.ColorCount());
+        const QColor green = pictures.ColorValue(7);
+        QVERIFY(green.green() > 2 * green.red() && green.green() > 2 * green.blue());
+        QVERIFY(green.green() >= 96);  // light enough to fade to black
+    }
+
+    void largePicturesAreNamedLandscapes()
+    {
+        cPictures& pictures = app::Pictures();
+        QVERIFY(pictures.LargePictureCount() >= 4);
+        QSet<QString> names;
+        QList<QImage> seen;
+        for (int i = 1; i <= pictures.LargePictureCount(); ++i) {
+            names.insert(pictures.LargePictureName(i));
+            const QImage picture = pictures.LargePicture(i);
+            QVERIFY(picture.width() >= 640 && picture.height() >= 480);
+            QVERIFY(distinctColors(picture) > 100);
+            QVERIFY(!seen.contains(picture));
+            seen << picture;
+        }
+        QCOMPARE(int(names.size()), pictures.LargePictureCount());
+        QVERIFY(!names.contains(QString()));
+        QCOMPARE(pictures.LargePicture(0), seen.first());  // a stored index of 0
+    }
+
+    void selectBackgroundsFitTheWindow()
+    {
+        cPictures& pictures = app::Pictures();
+        const QImage full = pictures.SelectFull(), empty = pictures.SelectEmpty();
+        QCOMPARE(full.size(), selectart::kWindowSize);
+        QCOMPARE(empty.size(), selectart::kWindowSize);
+        QVERIFY(full != empty);
+        // The Play plate is drawn only when a game is chosen.
+        const QPoint play = selectart::kPlayButton.center();
+        QVERIFY(full.pixel(play) != empty.pixel(play));
+        QCOMPARE(pictures.SelectBlank().size(), selectart::kPanel.size());
+        QCOMPARE(pictures.SelectBlankSub().size(), selectart::kTreeLower.size());
+        QVERIFY(distinctColors(pictures.SelectBlank()) > 20);
+        QVERIFY(distinctColors(pictures.SelectBlankSub()) > 2);
+    }
+
+    void paintingServices()
+    {
+        QImage target(40, 30, QImage::Format_RGB32);
+        cPictures::PaintGradient(target, QColor(0, 200, 0), QColor(0, 200, 0));
+        QCOMPARE(target.pixel(5, 29), qRgb(0, 200, 0));
+        cPictures::PaintGradient(target, QColor(0, 200, 0), Qt::black);
+        QVERIFY(qGreen(target.pixel(5, 0)) > 180);
+        QVERIFY(qGreen(target.pixel(5, 29)) < 20);
+
+        const QImage tile = app::Pictures().Texture(14);
+        QImage big(300, 200, QImage::Format_RGB32);
+        cPictures::PaintTiled(big, tile);
+        QCOMPARE(big.pixel(130, 5), tile.pixel(2, 5));  // repeated from the top-left
+        cPictures::PaintTiled(big, QImage());             // nothing to repeat: unchanged
+        QCOMPARE(big.pixel(130, 5), tile.pixel(2, 5));
     }
 
     void unreadableDeckFallsBackToDrawnCards()

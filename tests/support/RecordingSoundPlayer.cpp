@@ -8,6 +8,9 @@
 
 void RecordingSoundPlayer::assignFiles()
 {
+    // What was heard before (the default files beside the program) no longer counts.
+    played.clear();
+    heard.clear();
     for (const QString& key : cSound::EventKeys()) {
         const QString path = m_dir.filePath(key + QStringLiteral(".wav"));
         QFile file(path);
@@ -18,5 +21,6 @@ void RecordingSoundPlayer::assignFiles()
 
 void RecordingSoundPlayer::PlayWave(const QString& path)
 {
+    played << path;
     heard << QFileInfo(path).completeBaseName();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A sound player for tests that hears every event: each event key gets its
-// own small wave file ("<key>.wav" in a temporary folder), and every sound
-// played is recorded by its key.
+// A sound player for tests: plays nothing and records every file asked for.
+// For tests that listen to events by name, assignFiles gives each event key
+// its own small wave file ("<key>.wav" in a temporary folder), so every
+// sound heard is also recorded by its key.
 #include "platform/ISoundPlayer.h"
 
 #include <QStringList>
@@ -9,10 +10,14 @@
 
 class RecordingSoundPlayer : public ISoundPlayer {
 public:
-    // Event keys in the order they were heard.
+    // Full paths in the order they were asked for.
+    QStringList played;
+    // The same, as the files' names without extension (the event keys
+    // after assignFiles).
     QStringList heard;
 
-    // Assigns each event key its own file; call after app::Create.
+    // Assigns each event key its own file and starts the record afresh;
+    // call after app::Create.
     void assignFiles();
     int count(const QString& key) const { return int(heard.count(key)); }
 

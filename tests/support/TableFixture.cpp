@@ -7,6 +7,7 @@
 #include "engine/cGames.h"
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
+#include "settings/mOptions.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -54,6 +55,14 @@ void TableFixture::startGame()
     app::GamePlay().SetGame_Running(true);
     app::GamePlay().SetGame_Status(1);
     app::Engine().ClearTRANS();
+}
+
+bool TableFixture::dealInPlay(const QString& game, const QVariant& number, bool autoPlay)
+{
+    mOptions::AutoPlay.Save(autoPlay ? 1 : 0);
+    if (!deal(game, number)) return false;
+    startGame();
+    return true;
 }
 
 void TableFixture::placeOnTop(short picID, short cell, short pile, short faceMode)

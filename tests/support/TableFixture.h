@@ -26,6 +26,9 @@ public:
     bool deal(const QString& game, const QVariant& number);
     // The session state of a game in play (running, status 1).
     void startGame();
+    // Autoplay set as given, the deal made and the game in play, for tests
+    // that lay out positions by hand.
+    bool dealInPlay(const QString& game, const QVariant& number, bool autoPlay = false);
 
     // Lays out a position after a deal. Each line names one pile as the
     // table printer does ("tableau 2: #K3 Q1 J0", "foundation 0: A0 20",

@@ -7,6 +7,7 @@ Services QtServices::AsServices()
     services.prompts = &prompts;
     services.help = &help;
     services.screen = &screen;
+    services.sound = &sound;
     return services;
 }
 

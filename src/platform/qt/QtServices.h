@@ -6,6 +6,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSoundPlayer.h"
 
 class QWidget;
 
@@ -14,10 +15,11 @@ public:
     QtPrompts prompts;
     QtHelpViewer help;
     QtScreen screen;
+    QtSoundPlayer sound;
     IniSettingsBackend settings;
 
-    // The services as the long-lived objects take them; the clock, the
-    // sound and the table surface are not given here.
+    // The services as the long-lived objects take them; the clock and the
+    // table surface are not given here.
     Services AsServices();
 
     // The window that owns every dialog and the help window.

@@ -1,0 +1,115 @@
+// Prints how long opening a game file of 30,000 moves takes (read, deal and
+// redo at speed 0, headless), and how many undo and redo steps run per
+// second at speed 0.
+#include "BenchHome.h"
+#include "core/App.h"
+#include "core/cData.h"
+#include "core/cGamePlay.h"
+#include "engine/cCustom.h"
+#include "engine/cPlay.h"
+#include "journal/GameFile.h"
+#include "journal/cEngine.h"
+#include "settings/mOptions.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void setUpCatalogue()
+{
+    cData& data = app::Data();
+    data.InitCD(QStringLiteral("Quorrel"), QStringLiteral("6.0"), 5, QStringLiteral("quorrel.chm"),
+                QStringLiteral("qv"));
+    const QStringList names = cCustom::StandardGameNames();
+    for (int i = 0; i < names.size(); ++i) data.SetGame(qint16(i + 1), names.at(i), false, 1);
+}
+
+// Deals through the stock and redeals until the journal holds `moves`.
+void playStockCycles(int moves)
+{
+    cPlay& play = app::Play();
+    cEngine& journal = app::Engine();
+    while (journal.GetTransID() < moves) {
+        if (play.GetTop(area::Stock, 0) >= 0) play.StockDeal();
+        else play.PressStockPlace();
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    UseTemporaryHome(home);
+    QGuiApplication application(argc, argv);
+    app::Create(Services{});
+    setUpCatalogue();
+    mOptions::AutoPlay.Save(0);
+
+    cGamePlay& session = app::GamePlay();
+    cEngine& journal = app::Engine();
+    session.PlayNumber(QStringLiteral("Klondike"), 1);
+    const int moves = 30000;
+    playStockCycles(moves);
+    const QString file = home.filePath(QStringLiteral("long.qv0"));
+    journal.SavetoFile(file);
+
+    std::vector<double> opens;
+    for (int run = 0; run < 5; ++run) {
+        session.ClearArea();
+        QElapsedTimer t;
+        t.start();
+        const bool ok = session.PlayFile(file, false);
+        opens.push_back(t.nsecsElapsed() / 1e9);
+        if (!ok || journal.GetTransID() != moves) {
+            std::fprintf(stderr, "the file did not open whole\n");
+            return 1;
+        }
+    }
+
+    {
+        QElapsedTimer r;
+        r.start();
+        GameFile parsed;
+        ReadGameFile(file, parsed);
+        const double read = r.nsecsElapsed() / 1e9;
+        r.restart();
+        journal.Load(parsed.moves);
+        app::Play().Init(1);
+        journal.ReplayAll();
+        std::printf("of which: read %.3f s, deal and redo %.3f s\n", read, r.nsecsElapsed() / 1e9);
+    }
+
+    // Steps back and forth over the whole journal: single deals and
+    // redeal groups of 24.
+    int steps = 0;
+    int transactions = 0;
+    QElapsedTimer t;
+    t.start();
+    for (int pass = 0; pass < 2; ++pass) {
+        short speed = 0;
+        while (journal.Undo(speed)) ++steps;
+        transactions += moves;
+        while (journal.Redo(speed)) ++steps;
+        transactions += moves;
+    }
+    const double seconds = t.nsecsElapsed() / 1e9;
+
+    std::printf("open a game file of %d moves (speed 0, headless): median %.3f s, best %.3f s\n", moves,
+                median(opens), *std::min_element(opens.begin(), opens.end()));
+    std::printf("undo/redo at speed 0: %.0f steps/s (%.0f moves/s)\n", steps / seconds,
+                transactions / seconds);
+    app::Release();
+    return 0;
+}
