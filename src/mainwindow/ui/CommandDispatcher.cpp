@@ -1,6 +1,8 @@
 #include "mainwindow/ui/CommandDispatcher.h"
 
+#include "appearance/ui/frmAnimation.h"
 #include "appearance/ui/frmBackGround.h"
+#include "appearance/ui/frmCardDeck.h"
 #include "core/App.h"
 #include "core/cGamePlay.h"
 #include "journal/ui/frmHistory.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/ui/frmAutoSave.h"
 #include "mainwindow/ui/frmChoose.h"
 #include "mainwindow/ui/frmPending.h"
+#include "mainwindow/ui/frmSounds.h"
 #include "mainwindow/ui/frmToolbar.h"
 #include "platform/IMenuIcons.h"
 #include "platform/cPictures.h"
@@ -34,12 +37,6 @@
 namespace {
 
 using Opener = std::function<void(QWidget*)>;
-
-// The sounds dialog (frmSounds), the card deck dialog (frmCardDeck) and the
-// animation dialog (frmAnimation) open here once they are part of the program.
-void ShowSoundsDialog(QWidget*) {}
-void ShowCardDeckDialog(QWidget*) {}
-void ShowAnimationDialog(QWidget*) {}
 
 // The studio windows show previews the picture component draws first.
 Opener withPreviews(void (*open)(QWidget*))

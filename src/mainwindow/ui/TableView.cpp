@@ -16,16 +16,16 @@
 namespace {
 
 // The picture component's image of a picture, at the size asked for.
-QImage componentPicture(PictureRef picture, QSize)
+QImage componentPicture(PictureRef picture, QSize pixelSize)
 {
     if (!app::IsCreated())
         return {};
     cPictures& pictures = app::Pictures();
     QImage image;
     switch (picture.kind) {
-    case PictureKind::Face: image = pictures.CardFace(picture.id); break;
-    case PictureKind::Back: image = pictures.DeckBack(picture.id); break;
-    case PictureKind::Marker: image = pictures.PlacePicture(picture.id); break;
+    case PictureKind::Face: image = pictures.CardFace(picture.id, pixelSize); break;
+    case PictureKind::Back: image = pictures.DeckBack(picture.id, pixelSize); break;
+    case PictureKind::Marker: image = pictures.PlacePicture(picture.id, pixelSize); break;
     }
     return image;
 }

@@ -4,6 +4,7 @@
 #include "core/cData.h"
 #include "mainwindow/cSound.h"
 #include "platform/cPictures.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,8 +20,7 @@ constexpr int kHeight = 272;
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    dialogparts::SetUpFixed(*this, "frmAbout", QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     QPalette white = palette();

@@ -4,6 +4,7 @@
 #include "mainwindow/cSound.h"
 #include "mainwindow/mToolbar.h"
 #include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -18,8 +19,7 @@ constexpr int kHeight = 339;
 
 frmToolbar::frmToolbar(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmToolbar"));
-    setWindowTitle(QStringLiteral("Customize Toolbar"));
+    dialogparts::SetUpFixed(*this, "frmToolbar", QStringLiteral("Customize Toolbar"));
     setFixedSize(kWidth, kHeight);
 
     m_list = new QListWidget(this);
