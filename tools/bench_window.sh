@@ -14,28 +14,25 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath "${1:-${QUORREL_BUILD_DIR:-$here/build}}")"
-command -v xvfb-run >/dev/null || { echo "missing: xvfb-run" >&2; exit 2; }
+source "$here/tools/window_common.sh"
+require_tools xvfb-run
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-{
-  printf 'Klondike\r\n 3 \r\n'
-  for _ in $(seq 16); do printf ' 0 \r\n'; done
-} > "$work/deal3.qv0"
+write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'
 set -u
 program="$1"; work="$2"
-if command -v openbox >/dev/null 2>&1; then openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; else wm=""; fi
-run() {  # run NAME [ARGS...]: starts the program, sets $pid and $start_ms
+source "$3"
+start_window_manager
+run() {  # run NAME [ARGS...]: starts the program afresh, sets $pid and $start_ms
   local name="$1"; shift
-  rm -rf "$work/home"; mkdir -p "$work/home"
+  rm -rf "$work/home"
   start_ms=$(date +%s%3N)
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    QUORREL_NO_SPLASH=1 QUORREL_BENCH=1 "$program" "$@" 2>"$work/$name.log" &
-  pid=$!
+  start_quorrel "$program" "$work/home" "$work/$name.log" "$@"
 }
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
+stop() { stop_process "$pid"; }
 first_paint() {  # waits for the first paint of run NAME, prints its delay in ms
   for _ in $(seq 100); do grep -q '^first-paint' "$work/$1.log" 2>/dev/null && break; sleep 0.05; done
   awk -v s="$start_ms" '/^first-paint/ { print $2 - s }' "$work/$1.log"
@@ -60,7 +57,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 t0=$(ticks); sleep 10; t1=$(ticks)
 awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "idle_cpu_percent %.2f\n", (b - a) / hz / 10 * 100 }'
 stop
-[ -n "$wm" ] && { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; }
+stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work"
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$here/tools/window_common.sh"

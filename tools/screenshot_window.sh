@@ -15,27 +15,19 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath "${1:-${QUORREL_BUILD_DIR:-$here/build}}")"
 out="$(realpath -m "${2:-$here/screenshots}")"
 mkdir -p "$out"
-for tool in xvfb-run openbox xdotool import; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
-done
+source "$here/tools/window_common.sh"
+require_tools xvfb-run openbox xdotool import
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-# A game file of "Klondike" number 3 with no moves: opening it deals that number.
-{
-  printf 'Klondike\r\n 3 \r\n'
-  for _ in $(seq 16); do printf ' 0 \r\n'; done
-} > "$work/deal3.qv0"
+write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'
 set -u
 program="$1"; work="$2"; out="$3"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share" \
-  QUORREL_NO_SPLASH=1 QUORREL_BENCH=1 "$program" "$work/deal3.qv0" 2>"$work/err.log" &
-pid=$!
+source "$4"
+start_window_manager
+start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
 for _ in $(seq 50); do grep -q '^table-origin' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
 read -r ox oy < <(awk '/^table-origin/ { print $2, $3 }' "$work/err.log")
 sleep 2.5  # the deal plays
@@ -70,9 +62,9 @@ xdotool mousemove "$qx" "$qy"; sleep 0.2; xdotool mouseup 1; sleep 0.5
 xdotool key alt+t; sleep 0.4; xdotool key Left; sleep 0.3; xdotool key Return; sleep 1
 import -window root "$out/toolbar-dialog.png"
 xdotool key Escape; sleep 0.3
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
+stop_process "$pid"
+stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out"
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" "$here/tools/window_common.sh"
 ls -1 "$out"/fresh-deal.png "$out"/dragging-run.png "$out"/toolbar-dialog.png

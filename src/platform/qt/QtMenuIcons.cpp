@@ -168,6 +168,15 @@ QAction* QtMenuIcons::EntryAction(const QString& key) const
     return m_entries.value(key).action.data();
 }
 
+QStringList QtMenuIcons::childrenOf(int parentId) const
+{
+    QStringList keys;
+    for (auto c = m_entries.cbegin(); c != m_entries.cend(); ++c)
+        if (c->parentId == parentId)
+            keys.append(c.key());
+    return keys;
+}
+
 void QtMenuIcons::removeEntry(const QString& key)
 {
     auto it = m_entries.find(key);
@@ -178,11 +187,7 @@ void QtMenuIcons::removeEntry(const QString& key)
     m_entries.erase(it);
     m_entryKeys.remove(id);
     // What the entry held goes with it.
-    QStringList children;
-    for (auto c = m_entries.cbegin(); c != m_entries.cend(); ++c)
-        if (c->parentId == id)
-            children.append(c.key());
-    for (const QString& child : children)
+    for (const QString& child : childrenOf(id))
         removeEntry(child);
     if (action) {
         if (auto* menu = action->menu<QMenu*>())
@@ -201,10 +206,6 @@ void QtMenuIcons::ClearEntries(const QString& itemOrKey)
     const int parentId = MenuId(itemOrKey);
     if (parentId < 0)
         return;
-    QStringList children;
-    for (auto c = m_entries.cbegin(); c != m_entries.cend(); ++c)
-        if (c->parentId == parentId)
-            children.append(c.key());
-    for (const QString& child : children)
+    for (const QString& child : childrenOf(parentId))
         removeEntry(child);
 }

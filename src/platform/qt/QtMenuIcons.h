@@ -58,6 +58,8 @@ private:
     QMenu* menuOf(QAction* parent);
     QIcon icon(int index) const;
     void removeEntry(const QString& key);
+    // Keys of the entries added directly under a parent.
+    QStringList childrenOf(int parentId) const;
 
     QPointer<QWidget> m_window;
     QList<QIcon> m_icons;

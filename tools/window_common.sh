@@ -1,0 +1,48 @@
+# Shared by the scripts that run the program on a virtual screen
+# (screenshot_window.sh, bench_window.sh). Source it; defines functions only.
+
+# Stops with a message when a tool the script needs is missing.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+  done
+}
+
+# write_deal_file PATH NAME NUMBER: a game file with no moves; opening it
+# deals that game number.
+write_deal_file() {
+  {
+    printf '%s\r\n %s \r\n' "$2" "$3"
+    for _ in $(seq 16); do printf ' 0 \r\n'; done
+  } > "$1"
+}
+
+# start_quorrel PROGRAM HOME LOG [ARGS...]: starts the program in the
+# background with its own home folder, no splash and its timing lines on
+# stderr (written to LOG); sets $pid.
+start_quorrel() {
+  local program="$1" home="$2" log="$3"
+  shift 3
+  mkdir -p "$home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    QUORREL_NO_SPLASH=1 QUORREL_BENCH=1 "$program" "$@" 2>"$log" &
+  pid=$!
+}
+
+# start_window_manager: openbox, when installed, so windows get title bars
+# and can be maximised; sets $wm (empty without one).
+start_window_manager() {
+  wm=""
+  if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+  fi
+}
+
+# stop_process PID: ends a process this script started, and waits for it.
+stop_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null || true
+}
