@@ -69,9 +69,10 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
     layout->addWidget(lblName, 0, 1);
     layout->addWidget(lblRelease, 1, 1);
-    layout->addWidget(lblNotice, 2, 1);
+    layout->addWidget(lblNotice, 2, 1, Qt::AlignTop);
     layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2, 1);
 
     app::Sound().About();
 }
