@@ -39,7 +39,7 @@ QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont
 
 }  // namespace
 
-frmRules::frmRules(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmRules::frmRules(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmRules"));
     setWindowTitle(QStringLiteral("Rules"));

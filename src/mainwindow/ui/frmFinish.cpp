@@ -17,6 +17,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,7 +60,9 @@ QIcon ownerImage(const QWidget* owner, const QString& key)
 
 }  // namespace
 
-frmFinish::frmFinish(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmFinish::frmFinish(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmFinish"));
     setWindowTitle(QStringLiteral("Congrats"));
@@ -73,11 +76,16 @@ frmFinish::frmFinish(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     frameFont.setPointSizeF(9.75);
     frameFont.setBold(true);
     m_frame->setFont(frameFont);
+    // The frame's bold type is for its caption only.
     QFont plain = font();
+    plain.setBold(false);
+    QFont small = plain;
+    small.setPointSizeF(plain.pointSizeF() * 0.8);
 
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     m_values = new QBarSet(QString());
     m_values->setColor(QColor(0, 96, 160));
@@ -87,10 +95,12 @@ frmFinish::frmFinish(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     chart->addSeries(series);
     auto* labels = new QBarCategoryAxis;
     labels->append({QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")});
+    labels->setLabelsFont(small);
     chart->addAxis(labels, Qt::AlignBottom);
     series->attachAxis(labels);
     auto* values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%d"));
+    values->setLabelsFont(small);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     chFin = new QChartView(chart, m_frame);
@@ -106,12 +116,14 @@ frmFinish::frmFinish(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
 
     chkFav = new QCheckBox(QStringLiteral("Add this Game to Favorites"), m_frame);
     chkFav->setObjectName(QStringLiteral("chkFav"));
+    chkFav->setFont(plain);
     chkFav->move(px(240), px(2640));
     chkFav->adjustSize();
     connect(chkFav, &QCheckBox::clicked, this, &frmFinish::chkFavClicked);
 
     chkSave = new QCheckBox(QStringLiteral("Save this Game"), m_frame);
     chkSave->setObjectName(QStringLiteral("chkSave"));
+    chkSave->setFont(plain);
     chkSave->move(px(240), px(3120));
     chkSave->adjustSize();
     connect(chkSave, &QCheckBox::clicked, this, &frmFinish::chkSaveClicked);
@@ -145,7 +157,11 @@ void frmFinish::buildToolbar()
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setGeometry(px(6120), px(120), kWidth - px(6120) - 2, kHeight - px(120) - 4);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Toolbar1->setFont(small);
+    const int left = m_frame->geometry().right() + 3;
+    Toolbar1->setGeometry(left, px(120), kWidth - left - 1, kHeight - px(120) - 4);
     for (const ToolButton& b : kButtons) {
         QAction* action = Toolbar1->addAction(QString::fromLatin1(b.caption));
         const QString key = QString::fromLatin1(b.key);
