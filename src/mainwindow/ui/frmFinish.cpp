@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/cData.h"
+#include "core/cGamePlay.h"
 #include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/mFinish.h"
 #include "mainwindow/mFinishSettings.h"
@@ -12,6 +13,7 @@
 #include "stats/ui/frmHighScore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QValueAxis>
 
@@ -267,5 +270,12 @@ void ShowFinishDialog(QWidget* owner)
 void InstallFinishDialog(QWidget* owner)
 {
     QPointer<QWidget> window(owner);
-    SetFinishDialogHandler([window] { ShowFinishDialog(window); });
+    SetFinishDialogHandler([window] {
+        // The win is found inside the winning move (and inside the automatic
+        // moves and the journal group around it). The dialog, which clears
+        // the table and may deal the next game, opens once all of that has
+        // returned; the clock stops at once.
+        app::GamePlay().StopClock();
+        QTimer::singleShot(0, qApp, [window] { ShowFinishDialog(window); });
+    });
 }

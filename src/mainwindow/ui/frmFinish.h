@@ -70,5 +70,6 @@ private:
 // Opens the dialog modally, owned by the given window, and once it has
 // closed starts what its toolbar asked for.
 void ShowFinishDialog(QWidget* owner);
-// Makes the win open the dialog, owned by the given window.
+// Makes the win open the dialog, owned by the given window, as soon as the
+// winning move has returned.
 void InstallFinishDialog(QWidget* owner);

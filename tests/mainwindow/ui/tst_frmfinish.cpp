@@ -129,7 +129,10 @@ private slots:
             dialog->findChild<QAction*>(QStringLiteral("Toolbar1.New"))->trigger();
         });
         PlayTheLastCard(*m_table);
-        QVERIFY(shown);
+        // It opens once the winning move has returned.
+        QVERIFY(!shown);
+        QVERIFY(!session().ClockRunning());
+        QTRY_VERIFY(shown);
         // A new deal is in play; the won game was recorded once, as won.
         QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
         QVERIFY(session().GameNo().toInt() != 4711 || session().Moves() == 0);
