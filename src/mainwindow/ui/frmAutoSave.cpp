@@ -25,14 +25,17 @@ QTreeWidget* makeList(const QString& name, const QStringList& columns)
     list->setRootIsDecorated(false);
     list->setHeaderLabels(columns);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setColumnWidth(0, 220);
+    list->setColumnWidth(0, 170);
+    list->setColumnWidth(1, 180);
+    list->setColumnWidth(2, 80);
     return list;
 }
 
 }  // namespace
 
 frmAutoSave::frmAutoSave(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAutoSave"));
     setWindowTitle(QStringLiteral("Auto Save"));

@@ -7,6 +7,7 @@
 #include "library/RulesWindow.h"
 #include "library/ui/frmRules.h"
 #include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 
@@ -61,6 +62,19 @@ private slots:
                  QColor(192, 0, 0));
         QVERIFY(rules->findChild<QLabel*>(QStringLiteral("lbl2115"))->font().bold());
         QCOMPARE(rules->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void aModalRequestWaitsForTheWindow()
+    {
+        bool modal = false;
+        WhenModal<frmRules>([&modal](frmRules* rules) {
+            modal = rules->isModal();
+            rules->close();
+        });
+        app::Data().ShowRules(QStringLiteral("Lawn"), 1);
+        QVERIFY(modal);
+        QApplication::processEvents();
+        QVERIFY(openRules().isEmpty());
     }
 
     void asecondRequestReplacesTheFirstWithACreatedGame()
