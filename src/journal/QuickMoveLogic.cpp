@@ -85,6 +85,8 @@ void QuickMoveLogic::followPosition()
     m_sliderValue = position;
     ShowLabels(position);
     m_highlighted = position;
+    // The arrows follow at once rather than at the next enabling tick.
+    MoveTick();
 }
 
 void QuickMoveLogic::Scroll(int value)
