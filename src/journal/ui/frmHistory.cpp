@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "journal/mHistory.h"
 #include "mainwindow/cSound.h"
+#include "platform/qt/DialogFlags.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ frmHistory::frmHistory(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("Game History"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint);
+    SetFixedDialogFlags(this);
     setFixedSize(6630 / kTwipsPerPixel, 5280 / kTwipsPerPixel);
 
     m_list = new QTreeWidget(this);
@@ -53,10 +54,10 @@ frmHistory::frmHistory(QWidget* owner) : QDialog(owner)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->header()->setStretchLastSection(false);
-    m_list->setColumnWidth(0, 40);
+    m_list->setColumnWidth(0, 30);
     m_list->setColumnWidth(1, 160);
     m_list->setColumnWidth(2, 160);
-    m_list->setColumnWidth(3, 45);
+    m_list->setColumnWidth(3, 36);
 
     auto* cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "journal/cEngine.h"
+#include "platform/qt/DialogFlags.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ frmQuickMove::frmQuickMove(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmQuickMove"));
     setWindowTitle(QStringLiteral("Moves Manager"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint);
+    SetFixedDialogFlags(this);
     buildControls();
 
     m_tmrReplay = new QTimer(this);
@@ -124,6 +125,13 @@ void frmQuickMove::buildControls()
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selected row is the current position's: keep its dark red readable.
+    QPalette listPalette = m_list->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        listPalette.setColor(group, QPalette::Highlight, QColor(220, 220, 235));
+        listPalette.setColor(group, QPalette::HighlightedText, kDarkRed);
+    }
+    m_list->setPalette(listPalette);
     m_list->header()->setStretchLastSection(false);
     m_list->setColumnWidth(0, 70);
     m_list->setColumnWidth(1, 170);

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/frmChoose.h"
 
 #include "mainwindow/mChoose.h"
+#include "platform/qt/DialogFlags.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,8 +22,8 @@ frmChoose::frmChoose(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Select a Game Number"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint);
-    setFixedSize(3630 / kTwipsPerPixel + 20, 3420 / kTwipsPerPixel);
+    SetFixedDialogFlags(this);
+    setFixedSize(3630 / kTwipsPerPixel + 30, 3420 / kTwipsPerPixel);
 
     auto* frame = new QGroupBox(this);
     m_imcGames = new QComboBox(frame);
