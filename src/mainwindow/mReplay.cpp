@@ -37,7 +37,8 @@ void tick(Direction direction)
 {
     bool& inTick = direction == Direction::Forward ? g_inForwardTick : g_inBackTick;
     if (g_running != direction || inTick) return;
-    if (app::GamePlay().Game_Status() == cGamePlay::NoGame) {
+    // A tick left over at shut-down, or with no game on the table.
+    if (!app::IsCreated() || app::GamePlay().Game_Status() == cGamePlay::NoGame) {
         StopReplay();
         return;
     }

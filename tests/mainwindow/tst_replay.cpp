@@ -211,6 +211,12 @@ private slots:
         mReplay::BackTick();
         QVERIFY(mReplay::Idle());
         QCOMPARE(journal().GetTransID(), position);
+
+        // A tick left over after the objects are released does nothing.
+        mReplay::StartForward();
+        m_table.reset();
+        mReplay::ForwardTick();
+        QVERIFY(mReplay::Idle());
     }
 };
 
