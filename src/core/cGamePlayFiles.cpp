@@ -34,7 +34,12 @@ bool cGamePlay::PlayPendFile(const QString& fName)
 
 bool cGamePlay::openGameFile(const QString& fName, short loadType, bool bRecent)
 {
-    // The whole file is read and checked before the game in play is touched.
+    // Opening a file ends the game in play first, whatever the file holds;
+    // a file that cannot be used then leaves the table empty.
+    if (m_status == InPlay) EndGame(false, false);
+    else if (m_status == FinishedShown) ClearArea();
+
+    // The whole file is read and checked before any card is dealt.
     GameFile file;
     GameFileCheck check = ReadGameFile(fName, file);
     if (check.ok() && !FileRulesUsable(file.header)) check = {GameFileProblem::UnknownRules, 0};
@@ -43,8 +48,6 @@ bool cGamePlay::openGameFile(const QString& fName, short loadType, bool bRecent)
         return false;
     }
 
-    if (m_status == InPlay) EndGame(false, false);
-    else if (m_status == FinishedShown) ClearArea();
     app::Engine().Load(file.moves);
     app::Custom().LoadGameHeader(file.header);
     if (loadType == PendingGame) m_pendingPath = fName;

@@ -23,6 +23,18 @@ int stackSteps(int pos)
 
 }  // namespace
 
+void cGames::placePiles(AreaRecord& a, short startX, short startY, short pileWidth,
+                        short posWidth, short div, short divWidth, int pileOrder)
+{
+    a.startX = startX;
+    a.startY = startY;
+    a.pileWidth = pileWidth;
+    a.posWidth = posWidth;
+    a.div = div;
+    a.divWidth = divWidth;
+    a.pileOrder = pileOrder;
+}
+
 void cGames::Home(short piles, int order, short cards, short ak, short emptyNum, short multiMove,
                   short startX, short startY, short pileWidth, short posWidth, short div,
                   short divWidth, int pileOrder, int cHomeType, int cMultiOrder, int suitType,
@@ -35,13 +47,7 @@ void cGames::Home(short piles, int order, short cards, short ak, short emptyNum,
     a.ak = ak;
     m_emptyNum = emptyNum;
     m_multiMove = multiMove;
-    a.startX = startX;
-    a.startY = startY;
-    a.pileWidth = pileWidth;
-    a.posWidth = posWidth;
-    a.div = div;
-    a.divWidth = divWidth;
-    a.pileOrder = pileOrder;
+    placePiles(a, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder);
     m_homeType = cHomeType;
     m_multiOrder = cMultiOrder;
     m_suitType = suitType;
@@ -83,13 +89,7 @@ void cGames::Goal(short piles, int order, short cards, int goalType, short ak, s
     a.cards = cards;
     m_goalType = goalType;
     a.ak = ak;
-    a.startX = startX;
-    a.startY = startY;
-    a.pileWidth = pileWidth;
-    a.posWidth = posWidth;
-    a.div = div;
-    a.divWidth = divWidth;
-    a.pileOrder = pileOrder;
+    placePiles(a, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder);
 }
 
 void cGames::Res(short piles, short cards, short startX, short startY, short pileWidth,
@@ -98,13 +98,7 @@ void cGames::Res(short piles, short cards, short startX, short startY, short pil
     AreaRecord& a = m_areas[area::Reserve];
     a.piles = piles;
     a.cards = cards;
-    a.startX = startX;
-    a.startY = startY;
-    a.pileWidth = pileWidth;
-    a.posWidth = posWidth;
-    a.div = div;
-    a.divWidth = divWidth;
-    a.pileOrder = pileOrder;
+    placePiles(a, startX, startY, pileWidth, posWidth, div, divWidth, pileOrder);
     m_resNum = cResNum;
 }
 

@@ -87,6 +87,9 @@ private:
         int pileOrder = 0;
     };
 
+    // Where an area's piles stand and how their cards fan out.
+    static void placePiles(AreaRecord& a, short startX, short startY, short pileWidth,
+                           short posWidth, short div, short divWidth, int pileOrder);
     const AreaRecord& record(int cell) const
     {
         static const AreaRecord none;

@@ -2,67 +2,71 @@
 
 #include "appearance/mAnimation.h"
 #include "core/App.h"
+#include "core/cGamePlay.h"
 #include "journal/cEngine.h"
 
 namespace mReplay {
 
 namespace {
 
-struct State {
-    Direction running = Direction::None;
-    bool stopEnabled = false;
-    bool inForwardTick = false;
-    bool inBackTick = false;
-    std::function<void(Direction)> timers;
-};
-
-State& state()
-{
-    static State s;
-    return s;
-}
+Direction g_running = Direction::None;
+bool g_stopEnabled = false;
+bool g_inForwardTick = false;
+bool g_inBackTick = false;
+std::function<void(Direction)> g_timers;
 
 void run(Direction direction)
 {
-    State& s = state();
-    s.running = direction;
-    if (s.timers)
-        s.timers(direction);
+    g_running = direction;
+    if (g_timers) g_timers(direction);
 }
 
-// One step in a direction; false at the end of the journal.
-bool step(Direction direction)
-{
-    short speed = mAnimation::ReplaySpeed.Get();
-    cEngine& journal = app::Engine();
-    return direction == Direction::Forward ? journal.Redo(speed) : journal.Undo(speed);
-}
+// Marks a tick of one timer as running for as long as it is handled.
+class TickGuard {
+public:
+    explicit TickGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~TickGuard() { m_flag = false; }
+    TickGuard(const TickGuard&) = delete;
+    TickGuard& operator=(const TickGuard&) = delete;
 
-void tick(Direction direction, bool& busy)
+private:
+    bool& m_flag;
+};
+
+void tick(Direction direction)
 {
-    if (busy || state().running != direction)
-        return;
-    busy = true;
-    state().stopEnabled = true;
-    const bool more = step(direction);
-    busy = false;
-    // A stop that came during the step wins.
-    if (!more && state().running == direction)
+    bool& inTick = direction == Direction::Forward ? g_inForwardTick : g_inBackTick;
+    if (g_running != direction || inTick) return;
+    // A tick left over at shut-down, or with no game on the table.
+    if (!app::IsCreated() || app::GamePlay().Game_Status() == cGamePlay::NoGame) {
         StopReplay();
+        return;
+    }
+    cEngine& journal = app::Engine();
+    // A step that a command or the moves manager started is still moving
+    // cards; the journal would refuse this one, which is not the end.
+    if (journal.Busy()) return;
+
+    const TickGuard guard(inTick);
+    g_stopEnabled = true;
+    short speed = static_cast<short>(mAnimation::ReplaySpeed.Get());
+    const bool stepped = direction == Direction::Forward ? journal.Redo(speed) : journal.Undo(speed);
+    // A stop (or the other direction) chosen while the cards moved stands.
+    if (!stepped && g_running == direction) StopReplay();
 }
 
 }  // namespace
 
-Direction Running() { return state().running; }
-bool Idle() { return state().running == Direction::None; }
-bool StopEnabled() { return state().stopEnabled; }
+Direction Running() { return g_running; }
+bool Idle() { return g_running == Direction::None; }
+bool StopEnabled() { return g_stopEnabled; }
 
 void StartForward() { run(Direction::Forward); }
 void StartBack() { run(Direction::Back); }
 
 void StopReplay()
 {
-    state().stopEnabled = false;
+    g_stopEnabled = false;
     run(Direction::None);
 }
 
@@ -73,12 +77,9 @@ void ReplayAll()
     StartForward();
 }
 
-void ForwardTick() { tick(Direction::Forward, state().inForwardTick); }
-void BackTick() { tick(Direction::Back, state().inBackTick); }
+void ForwardTick() { tick(Direction::Forward); }
+void BackTick() { tick(Direction::Back); }
 
-void SetTimerHandler(std::function<void(Direction)> handler)
-{
-    state().timers = std::move(handler);
-}
+void SetTimerHandler(std::function<void(Direction)> handler) { g_timers = std::move(handler); }
 
 }  // namespace mReplay

@@ -1,7 +1,8 @@
 #pragma once
 // Replay: the journal played forwards or backwards one step every half
 // second, on the main window's two replay timers. The state lives here; the
-// window installs the handler that runs and stops its timers.
+// window installs the handler that runs and stops its timers and calls the
+// tick of the timer that fired.
 #include <functional>
 
 namespace mReplay {
@@ -14,7 +15,7 @@ bool Idle();
 // The "Sto&p" item and button: enabled by a replay step, disabled by a stop.
 bool StopEnabled();
 
-// Starts the forward or backward timer.
+// Starts the forward or backward timer (the other one goes off).
 void StartForward();
 void StartBack();
 // Disables "Sto&p" and switches both timers off. Every command runs it first.
@@ -23,13 +24,17 @@ void StopReplay();
 void ReplayAll();
 
 // One tick of the forward (backward) timer: the other timer goes off, "Sto&p"
-// is enabled, one step is redone (undone) at the replay speed; at the end of
-// the journal the replay stops. A tick that arrives while the previous tick
-// of the same timer is still running does nothing.
+// is enabled, one step is redone (undone) at the "ReplaySpeed" setting, read
+// at every tick; at the end of the journal the replay stops.
+// A tick is skipped when it cannot be a step of this replay: its timer is no
+// longer the running one, the previous tick of the same timer is still being
+// handled, or another undo or redo step is still moving cards (the next tick
+// tries again). With no game on the table the replay stops.
 void ForwardTick();
 void BackTick();
 
-// The window's timers follow the running direction.
+// The window's timers follow the running direction: the handler is called
+// with the direction whenever a replay starts or stops.
 void SetTimerHandler(std::function<void(Direction)> handler);
 
 }  // namespace mReplay

@@ -296,18 +296,17 @@ private slots:
         QCOMPARE(journal().GetTransTop(), short(0));
     }
 
-    void aFileRefusedBeforeItsDealLeavesTheGameInPlay()
+    void aRefusedFileStillEndsTheGameInPlayAndLeavesTheTableEmpty()
     {
         mOptions::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 55));
         play().StockDeal();
-        const QStringList table = m_table->table();
         QVERIFY(WriteFileBytes(path("short.qv0"), "Klondike\r\n 12 \r\n"));
         QVERIFY(!session().PlayFile(path("short.qv0"), false));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
-        QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
-        QCOMPARE(m_table->table(), table);
-        QCOMPARE(journal().GetTransID(), short(1));
+        QCOMPARE(m_table->prompts.messages.size(), 1);
+        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(play().TotalCards(), short(0));
+        QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
     }
 
     void mutatedFilesNeverCrashOrLeaveAHalfBuiltTable()

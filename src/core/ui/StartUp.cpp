@@ -1,6 +1,8 @@
 #include "core/ui/StartUp.h"
 
 #include "core/ui/frmSplash.h"
+#include "library/ui/frmRules.h"
+#include "mainwindow/ui/frmFinish.h"
 #include "mainwindow/ui/frmMain.h"
 #include "platform/qt/QtServices.h"
 
@@ -34,6 +36,8 @@ void StartUp::showMainWindow()
     m_main = new frmMain;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_services.SetOwner(m_main);
+    InstallFinishDialog(m_main);
+    InstallRulesWindow(m_main);
     m_main->Load(m_commandLine);
     if (m_splash)
         m_splash->deleteLater();

@@ -51,7 +51,7 @@ const QHash<QString, Opener>& windows()
 {
     static const QHash<QString, Opener> table = {
         {"Select", ShowSelectDialog},
-        {"SelNum", ShowChooseDialog},
+        {"SelNum", ShowNumberChooser},
         {"Exit", [](QWidget* owner) { owner->close(); }},
         {"MovesMan", ShowMovesManager},
         {"AddFav", ShowAddToFavoritesDialog},

@@ -1,0 +1,101 @@
+// The rules window opened through the data's rules request: one at a time,
+// the page of the named game, in its colours.
+#include "core/App.h"
+#include "core/cData.h"
+#include "engine/cCustom.h"
+#include "library/RulesPage.h"
+#include "library/RulesWindow.h"
+#include "library/ui/frmRules.h"
+#include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
+#include "support/ProgramFolders.h"
+#include "support/TableFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+QList<frmRules*> openRules()
+{
+    QList<frmRules*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<frmRules*>(w); r && r->isVisible()) open << r;
+    return open;
+}
+}  // namespace
+
+class TestFrmRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TableFixture> m_table;
+
+private slots:
+    void init()
+    {
+        WipeProgramFolders();
+        m_table = std::make_unique<TableFixture>();
+        SetupCatalogue();
+        InstallRulesWindow(nullptr);
+    }
+    void cleanup()
+    {
+        CloseRulesWindow();
+        SetRulesWindowHandlers({});
+        m_table.reset();
+    }
+
+    void klondikeOpensWithoutBlockingInItsColours()
+    {
+        app::Data().ShowRules(QStringLiteral("Klondike"), 0);
+        const QList<frmRules*> open = openRules();
+        QCOMPARE(open.size(), 1);
+        frmRules* rules = open[0];
+        QCOMPARE(rules->windowTitle(), QStringLiteral("Rules"));
+        QVERIFY(!rules->isModal());
+        const QStringList page = rules->PageTexts();
+        QCOMPARE(page.size(), 17);
+        QCOMPARE(page[0], QStringLiteral("Klondike"));
+        QCOMPARE(page[5], QStringLiteral("Foundation\t(4 Piles, 0 Cards, Ace Base)"));
+        QCOMPARE(page[12], QStringLiteral("Build Tableau\tDown Alternate Color"));
+        QCOMPARE(rules->findChild<QLabel*>(QStringLiteral("val2115"))->palette().color(QPalette::WindowText),
+                 QColor(64, 0, 0));
+        QCOMPARE(rules->findChild<QLabel*>(QStringLiteral("val2370"))->palette().color(QPalette::WindowText),
+                 QColor(192, 0, 0));
+        QVERIFY(rules->findChild<QLabel*>(QStringLiteral("lbl2115"))->font().bold());
+        QCOMPARE(rules->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void aModalRequestWaitsForTheWindow()
+    {
+        bool modal = false;
+        WhenModal<frmRules>([&modal](frmRules* rules) {
+            modal = rules->isModal();
+            rules->close();
+        });
+        app::Data().ShowRules(QStringLiteral("Lawn"), 1);
+        QVERIFY(modal);
+        QApplication::processEvents();
+        QVERIFY(openRules().isEmpty());
+    }
+
+    void asecondRequestReplacesTheFirstWithACreatedGame()
+    {
+        app::Custom().Init(QStringLiteral("Klondike"));
+        app::Custom().Home(8, 15, 13, 1, 0, 2, 0);
+        QVERIFY(app::Custom().SaveStudioGame(QStringLiteral("Spinner"), true, false));
+        app::Data().Refresh_NewGames();
+        app::Data().ShowRules(QStringLiteral("Klondike"), 0);
+        app::Data().ShowRules(QStringLiteral("Spinner"), 0);
+        QApplication::processEvents();
+        const QList<frmRules*> open = openRules();
+        QCOMPARE(open.size(), 1);
+        const QStringList page = open[0]->PageTexts();
+        QCOMPARE(page[0], QStringLiteral("Spinner"));
+        QCOMPARE(page[11], QStringLiteral("Tableau\t(8 Piles)"));
+        QCOMPARE(page[15], QStringLiteral("Ranking of cards (Ace-King Wrapping) is\tContinuous"));
+        QCOMPARE(page[16], QStringLiteral("Only one card can be moved at a time."));
+        QCOMPARE(app::Custom().GameName(), QStringLiteral("Spinner"));
+    }
+};
+
+QUORREL_GUI_TEST_MAIN(TestFrmRules)
+#include "tst_frmrules.moc"
