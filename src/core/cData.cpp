@@ -41,7 +41,7 @@ void cData::InitCD(const QString& cProdName, const QString& cVersion, qint16 cSt
     m_stdGames = qMax<qint16>(0, cStdGames);
     m_games.clear();
     m_games.resize(m_stdGames + 1);
-    QGuiApplication::setApplicationDisplayName(m_prodName);
+    QGuiApplication::setApplicationName(m_prodName);  // also the title of windows without one
 }
 
 // ---- Catalogue ----
