@@ -12,10 +12,8 @@
 # with its own empty home folder, so a player's settings are never touched.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$(realpath "${1:-${QUORREL_BUILD_DIR:-$here/build}}")"
-out="$(realpath -m "${2:-$here/screenshots}")"
-mkdir -p "$out"
 source "$here/tools/window_common.sh"
+picture_folders "$here" "$@"
 require_tools xvfb-run openbox xdotool import
 
 work="$(mktemp -d)"

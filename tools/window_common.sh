@@ -1,6 +1,15 @@
 # Shared by the scripts that run the program on a virtual screen
 # (screenshot_window.sh, bench_window.sh). Source it; defines functions only.
 
+# picture_folders ROOT [BUILD_DIR] [OUTPUT_DIR]: sets $build and $out (made
+# here) from a picture script's arguments: the build folder defaults to
+# $QUORREL_BUILD_DIR or ROOT/build, the pictures go to ROOT/screenshots.
+picture_folders() {
+  build="$(realpath "${2:-${QUORREL_BUILD_DIR:-$1/build}}")"
+  out="$(realpath -m "${3:-$1/screenshots}")"
+  mkdir -p "$out"
+}
+
 # Stops with a message when a tool the script needs is missing.
 require_tools() {
   for tool in "$@"; do

@@ -3,10 +3,10 @@
 #include "core/App.h"
 #include "core/cGamePlay.h"
 #include "engine/cGames.h"
-#include "engine/cPlay.h"
 #include "journal/cEngine.h"
 #include "mainwindow/FinishDialogHook.h"
 #include "settings/mOptions.h"
+#include "support/GreedyPlayer.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -15,61 +15,10 @@
 
 namespace {
 
-cPlay& play() { return app::Play(); }
-
-constexpr short kPiles = 7;
-
-// Lays the waste's top card on the first tableau pile that takes it.
-bool wasteToTableau()
-{
-    if (play().GetTop(area::Waste, 0) < 0) return false;
-    const short card = play().GetTopPicID(area::Waste, 0);
-    for (short p = 0; p < kPiles; ++p)
-        if (play().TableauAccepts(card, p))
-            return play().MoveCard(card, area::Tableau, p, play().GetTop(area::Tableau, p) + 1,
-                                   cPlay::PlainMove, 0, 0, -1);
-    return false;
-}
-
-// Moves a pile's face-up run elsewhere when that uncovers a face-down card.
-bool uncoverATableauCard()
-{
-    for (short p = 0; p < kPiles; ++p) {
-        const short top = play().GetTop(area::Tableau, p);
-        short base = top;
-        while (base > 0 && play().FaceMode(play().GetPicID(area::Tableau, p, base - 1)) == -1) --base;
-        if (base <= 0) continue;
-        const short card = play().GetPicID(area::Tableau, p, base);
-        const short carried = play().PickUpCarried(card);
-        if (carried < 0) continue;
-        for (short q = 0; q < kPiles; ++q)
-            if (q != p && play().TableauAccepts(card, q))
-                return play().MoveCard(card, area::Tableau, q, play().GetTop(area::Tableau, q) + 1,
-                                       cPlay::PlainMove, 0, carried, -1);
-    }
-    return false;
-}
-
-// Plays until the game is won, stuck, or out of actions; autoplay sends
-// cards home. True when every card is home.
+// The greedy player with autoplay sending the cards home, to the win.
 bool playGreedily(int maxActions)
 {
-    const cGamePlay& session = app::GamePlay();
-    int redealsWithoutProgress = 0;
-    for (int action = 0; action < maxActions; ++action) {
-        if (app::Engine().TotalGoalCards() == 52) return true;
-        if (!session.Game_Running()) return false;
-        if (wasteToTableau() || uncoverATableauCard()) {
-            redealsWithoutProgress = 0;
-        } else if (play().GetTop(area::Stock, 0) >= 0) {
-            play().StockDeal();
-        } else if (play().GetTop(area::Waste, 0) >= 0 && ++redealsWithoutProgress <= 2) {
-            play().PressStockPlace();
-        } else {
-            return false;
-        }
-    }
-    return app::Engine().TotalGoalCards() == 52;
+    return PlayGreedily(maxActions, [] { return app::Engine().TotalGoalCards() == 52; });
 }
 
 }  // namespace
