@@ -51,11 +51,7 @@ class TestSession : public QObject {
 private slots:
     void init()
     {
-        WipeProgramFolders();
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
-        mOptions::AutoPlay.Save(0);
+        m_table = TableFixture::FreshSession(false, QStringLiteral("Player1"));
         m_captions.clear();
         m_pauseShown.clear();
         m_replays = 0;

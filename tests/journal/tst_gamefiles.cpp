@@ -91,10 +91,7 @@ class TestGameFiles : public QObject {
 private slots:
     void init()
     {
-        WipeProgramFolders();
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mOptions::AutoPlay.Save(1);
+        m_table = TableFixture::FreshSession(true);
     }
     void cleanup() { m_table.reset(); }
 

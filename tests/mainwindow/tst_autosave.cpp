@@ -45,11 +45,7 @@ class TestAutoSave : public QObject {
 private slots:
     void init()
     {
-        WipeProgramFolders();
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
-        mOptions::AutoPlay.Save(0);
+        m_table = TableFixture::FreshSession(false, QStringLiteral("Player1"));
     }
     void cleanup() { m_table.reset(); }
 

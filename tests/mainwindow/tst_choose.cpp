@@ -16,9 +16,7 @@ class TestChoose : public QObject {
 private slots:
     void init()
     {
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mOptions::AutoPlay.Save(0);
+        m_table = TableFixture::FreshSession();
         mPlayers::SetPlayerName(1, QStringLiteral("Ann"), true);
         mPlayers::SetPlayerName(2, QStringLiteral("Bob"), false);
     }

@@ -8,6 +8,8 @@
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
 #include "settings/mOptions.h"
+#include "stats/mPlayers.h"
+#include "support/ProgramFolders.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -41,6 +43,16 @@ TableFixture::TableFixture()
 TableFixture::~TableFixture()
 {
     app::Release();
+}
+
+std::unique_ptr<TableFixture> TableFixture::FreshSession(bool autoPlay, const QString& player)
+{
+    WipeProgramFolders();
+    auto fixture = std::make_unique<TableFixture>();
+    SetupCatalogue();
+    if (!player.isEmpty()) mPlayers::CurPlayer.Save(player);
+    mOptions::AutoPlay.Save(autoPlay ? 1 : 0);
+    return fixture;
 }
 
 bool TableFixture::deal(const QString& game, const QVariant& number)

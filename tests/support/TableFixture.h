@@ -8,11 +8,16 @@
 #include "support/RecordingSurface.h"
 
 #include <QStringList>
+#include <memory>
 #include <QVariant>
 
 class TableFixture {
 public:
     TableFixture();
+    // A fixture for a whole session: program folders emptied, the catalogue
+    // filled, autoplay set as given and, when named, the current player.
+    static std::unique_ptr<TableFixture> FreshSession(bool autoPlay = false,
+                                                      const QString& player = QString());
     ~TableFixture();
     TableFixture(const TableFixture&) = delete;
     TableFixture& operator=(const TableFixture&) = delete;

@@ -22,9 +22,7 @@ class TestChooseWindow : public QObject {
 private slots:
     void init()
     {
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mOptions::AutoPlay.Save(0);
+        m_table = TableFixture::FreshSession();
         mPlayers::SetPlayerName(1, QStringLiteral("Ann"), false);
         mPlayers::SetPlayerName(2, QStringLiteral("Bob"), true);
     }

@@ -32,11 +32,7 @@ class TestFrmAutoSave : public QObject {
 private slots:
     void init()
     {
-        WipeProgramFolders();
-        m_table = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
-        mOptions::AutoPlay.Save(0);
+        m_table = TableFixture::FreshSession(false, QStringLiteral("Player1"));
         // Two incomplete saves of one deal, one finished save of another.
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 11));
         QVERIFY(session().Restart());

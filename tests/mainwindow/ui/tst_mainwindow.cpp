@@ -90,10 +90,7 @@ class TestMainWindow : public QObject {
 private slots:
     void init()
     {
-        WipeProgramFolders();
-        fixture = std::make_unique<TableFixture>();
-        SetupCatalogue();
-        mOptions::AutoPlay.Save(0);
+        fixture = TableFixture::FreshSession();
         window = std::make_unique<frmMain>();
         window->Table()->SetFrameMs(0);
     }
