@@ -1,38 +1,15 @@
 // quorrel-cli as a program: verbs, the deal printout and its exit status.
+#include "support/CliRun.h"
 #include "support/TestMain.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
-
-namespace {
-
-struct Run {
-    int status = -1;
-    QStringList out;
-    QString err;
-};
-
-Run runCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorrel-cli"), args);
-    Run run;
-    if (!process.waitForFinished(30000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-}  // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
     void dealPrintsOneLinePerPile()
     {
-        const Run run = runCli({"deal", "Klondike", "1"});
+        const CliRun run = RunCli({"deal", "Klondike", "1"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.size(), 13);
         const QStringList areas = {"foundation 0", "foundation 1", "foundation 2", "foundation 3",
@@ -52,10 +29,10 @@ private slots:
 
     void sameDealOnEveryRun()
     {
-        const Run first = runCli({"deal", "Klondike Reversed", "77"});
+        const CliRun first = RunCli({"deal", "Klondike Reversed", "77"});
         QCOMPARE(first.status, 0);
         QCOMPARE(first.out[0], QStringLiteral("foundation 0: K0"));
-        QCOMPARE(runCli({"deal", "Klondike Reversed", "77"}).out, first.out);
+        QCOMPARE(RunCli({"deal", "Klondike Reversed", "77"}).out, first.out);
     }
 
     void refusals_data()
@@ -73,7 +50,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        const Run run = runCli(args);
+        const CliRun run = RunCli(args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(message), qPrintable(run.err));

@@ -5,35 +5,17 @@
 #include "engine/cPlay.h"
 #include "journal/cEngine.h"
 #include "settings/mOptions.h"
+#include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QStringList out;
-    QString err;
-};
-
-Run replay(const QString& file)
-{
-    QProcess cli;
-    cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorrel-cli"),
-              {QStringLiteral("replay"), file});
-    Run run;
-    if (!cli.waitForFinished(30000)) return run;
-    run.status = cli.exitCode();
-    run.out = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+CliRun replay(const QString& file) { return RunCli({QStringLiteral("replay"), file}); }
 
 }  // namespace
 
@@ -62,7 +44,7 @@ private slots:
 
     void printsTheHeaderThenTheRedoneTable()
     {
-        const Run run = replay(m_file);
+        const CliRun run = replay(m_file);
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.size() > 19);
         QCOMPARE(run.out[0], QStringLiteral("GameName: Klondike"));
@@ -90,7 +72,7 @@ private slots:
         QFETCH(QByteArray, content);
         const QString file = m_dir.filePath(QStringLiteral("broken %1.qv0").arg(QTest::currentDataTag()));
         if (!content.isEmpty()) QVERIFY(WriteFileBytes(file, content));
-        const Run run = replay(file);
+        const CliRun run = replay(file);
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(file), qPrintable(run.err));
