@@ -5,11 +5,11 @@
 //
 //   build/bin/bench_deal [deals]
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
 #include "platform/ISettingsBackend.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ constexpr int kMaxMoves = 400;
 
 // What the tableau looks like from above: each pile's top card. A scan of
 // the tableau that found nothing need not run again while it stays the same.
-std::array<short, 9> tableauTops(const cPlay& play, short piles)
+std::array<short, 9> tableauTops(const TableModel& play, short piles)
 {
     std::array<short, 9> tops;
     tops.fill(-1);
@@ -60,14 +60,14 @@ std::array<short, 9> tableauTops(const cPlay& play, short piles)
 
 // Moves the waste top, or a tableau run that uncovers a card, to a tableau
 // pile that takes it. Returns whether a move was made.
-bool playOneMove(cPlay& play, short piles, std::array<short, 9>& scanned)
+bool playOneMove(TableModel& play, short piles, std::array<short, 9>& scanned)
 {
     if (play.GetTop(area::Waste, 0) >= 0) {
         const short card = play.GetTopPicID(area::Waste, 0);
         for (short p = 0; p < piles; ++p)
             if (play.TableauAccepts(card, p))
                 return play.MoveCard(card, area::Tableau, p, play.GetTop(area::Tableau, p) + 1,
-                                     cPlay::PlainMove, 1, 0, -1);
+                                     TableModel::PlainMove, 1, 0, -1);
     }
     const std::array<short, 9> now = tableauTops(play, piles);
     if (now == scanned) return false;
@@ -84,7 +84,7 @@ bool playOneMove(cPlay& play, short piles, std::array<short, 9>& scanned)
         for (short p = 0; p < piles; ++p)
             if (p != from && play.TableauAccepts(card, p))
                 return play.MoveCard(card, area::Tableau, p, play.GetTop(area::Tableau, p) + 1,
-                                     cPlay::PlainMove, 1, short(top - lowest), -1);
+                                     TableModel::PlainMove, 1, short(top - lowest), -1);
     }
     return false;
 }
@@ -94,11 +94,11 @@ struct GameResult {
     bool won = false;
 };
 
-GameResult playGame(cPlay& play, short piles)
+GameResult playGame(TableModel& play, short piles)
 {
-    cGamePlay& session = app::GamePlay();
+    Game& session = app::game();
     session.SetRedealsComp(0);
-    app::Engine().ClearTRANS();
+    app::journal().ClearTRANS();
     play.AutoMoveCheck();
     std::array<short, 9> scanned;
     scanned.fill(-2);
@@ -108,7 +108,7 @@ GameResult playGame(cPlay& play, short piles)
         else if (play.GetTop(area::Waste, 0) >= 0 && session.RedealsComp() < kMaxRedeals) play.RedealWS();
         else break;
     }
-    return {app::Engine().GetTransTop(), app::Engine().TotalGoalCards() == 52};
+    return {app::journal().GetTransTop(), app::journal().TotalGoalCards() == 52};
 }
 
 }  // namespace
@@ -122,15 +122,15 @@ int main(int argc, char** argv)
     Services services;
     services.settings = &settings;
     app::Create(services);
-    app::Custom().Init(QStringLiteral("Klondike"));
-    cPlay& play = app::Play();
-    cGamePlay& session = app::GamePlay();
+    app::definitions().Init(QStringLiteral("Klondike"));
+    TableModel& play = app::table();
+    Game& session = app::game();
     const short piles = 7;
 
     // Deals alone.
     double start = cpuSeconds();
     for (int n = 1; n <= deals; ++n) {
-        app::Games().BuildLayout();
+        app::layout().BuildLayout();
         play.Init(n);
     }
     const double dealSeconds = cpuSeconds() - start;
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     int won = 0;
     start = cpuSeconds();
     for (int n = 1; n <= deals; ++n) {
-        app::Games().BuildLayout();
+        app::layout().BuildLayout();
         play.Init(n);
         const GameResult result = playGame(play, piles);
         moves += result.moves;

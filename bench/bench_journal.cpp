@@ -3,13 +3,13 @@
 // second at speed 0.
 #include "BenchHome.h"
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cPlay.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,18 +22,18 @@ namespace {
 
 void setUpCatalogue()
 {
-    cData& data = app::Data();
+    GameCatalogue& data = app::catalogue();
     data.InitCD(QStringLiteral("Quorrel"), QStringLiteral("6.0"), 5, QStringLiteral("quorrel.chm"),
                 QStringLiteral("qv"));
-    const QStringList names = cCustom::StandardGameNames();
+    const QStringList names = Definitions::StandardGameNames();
     for (int i = 0; i < names.size(); ++i) data.SetGame(qint16(i + 1), names.at(i), false, 1);
 }
 
 // Deals through the stock and redeals until the journal holds `moves`.
 void playStockCycles(int moves)
 {
-    cPlay& play = app::Play();
-    cEngine& journal = app::Engine();
+    TableModel& play = app::table();
+    Journal& journal = app::journal();
     while (journal.GetTransID() < moves) {
         if (play.GetTop(area::Stock, 0) >= 0) play.StockDeal();
         else play.PressStockPlace();
@@ -55,10 +55,10 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     app::Create(Services{});
     setUpCatalogue();
-    mOptions::AutoPlay.Save(0);
+    OptionSettings::AutoPlay.Save(0);
 
-    cGamePlay& session = app::GamePlay();
-    cEngine& journal = app::Engine();
+    Game& session = app::game();
+    Journal& journal = app::journal();
     session.PlayNumber(QStringLiteral("Klondike"), 1);
     const int moves = 30000;
     playStockCycles(moves);
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         const double read = r.nsecsElapsed() / 1e9;
         r.restart();
         journal.Load(parsed.moves);
-        app::Play().Init(1);
+        app::table().Init(1);
         journal.ReplayAll();
         std::printf("of which: read %.3f s, deal and redo %.3f s\n", read, r.nsecsElapsed() / 1e9);
     }

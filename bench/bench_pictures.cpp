@@ -3,7 +3,7 @@
 // pixels for a high-resolution screen) and each background picture: every
 // texture, every landscape, the select window's backgrounds.
 #include "core/App.h"
-#include "platform/cPictures.h"
+#include "platform/Pictures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ double milliseconds(const std::function<void()>& work)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void deal(cPictures& pictures, QSize size)
+void deal(Pictures& pictures, QSize size)
 {
     for (int card = 1; card <= 52; ++card) pictures.CardFace(card, size);
     pictures.DeckBack(7, size);
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     app::Create(Services{});
-    cPictures& pictures = app::Pictures();
+    Pictures& pictures = app::pictures();
 
     std::printf("52 faces, 71 x 96: %.1f ms\n", milliseconds([&] {
                     for (int card = 1; card <= 52; ++card) pictures.CardFace(card);
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
                     for (int id = 0; id <= 16; ++id) pictures.PlacePicture(id);
                 }));
     pictures.FacesDone();
-    std::printf("next deal (cached): %.2f ms\n", milliseconds([&] { deal(pictures, cPictures::kCardSize); }));
+    std::printf("next deal (cached): %.2f ms\n", milliseconds([&] { deal(pictures, Pictures::kCardSize); }));
     std::printf("first deal, 142 x 192: %.1f ms\n", milliseconds([&] { deal(pictures, QSize(142, 192)); }));
 
     double slowest = 0;

@@ -3,11 +3,11 @@
 // OpenAllScore, ranked, and written out as the statistics report.
 #include "core/App.h"
 #include "core/DateText.h"
-#include "core/cData.h"
-#include "engine/cCustom.h"
+#include "core/GameCatalogue.h"
+#include "engine/Definitions.h"
 #include "stats/ScoreFile.h"
-#include "stats/cScore.h"
-#include "stats/mPlayers.h"
+#include "stats/ScoreStore.h"
+#include "stats/PlayerSettings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,7 +25,7 @@ constexpr int RecordsPerPlayer = 10000;
 
 void writeHistory(const QString& player, int seed)
 {
-    const QStringList games = cCustom::StandardGameNames();
+    const QStringList games = Definitions::StandardGameNames();
     const DateTextWriter dates;
     QDateTime when(QDate(2004, 1, 1), QTime(8, 0), Qt::UTC);
     QByteArray bytes;
@@ -79,17 +79,17 @@ int main(int argc, char** argv)
     // Month-first dates with AM/PM, as in most recorded histories.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app::Create(Services{});
-    cData& data = app::Data();
-    const QStringList games = cCustom::StandardGameNames();
+    GameCatalogue& data = app::catalogue();
+    const QStringList games = Definitions::StandardGameNames();
     for (int i = 0; i < games.size(); ++i) data.SetGame(qint16(i + 1), games.at(i), false, 1);
 
     for (int p = 1; p <= Players; ++p) {
         const QString name = QStringLiteral("Player%1").arg(p);
-        mPlayers::SetPlayerName(p, name, p == 1);
+        PlayerSettings::SetPlayerName(p, name, p == 1);
         writeHistory(name, p);
     }
 
-    cScore& score = app::Score();
+    ScoreStore& score = app::scores();
     const int runs = 3;
     double cpu = 0;
     const double open = millisecondsOf([&score] { score.OpenAllScore(); }, runs, &cpu);

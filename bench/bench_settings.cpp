@@ -2,7 +2,7 @@
 // (in a temporary home), with a catalogue-sized file.
 #include "BenchHome.h"
 #include "core/App.h"
-#include "settings/mRegistry.h"
+#include "settings/Settings.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,18 +17,18 @@ int main(int argc, char** argv)
     app::Create(Services{});
 
     // About as many values as a well-used installation holds.
-    for (int i = 1; i <= 150; ++i) mRegistry::SaveString("Fill", QString::number(i), QString(60, 'x'));
+    for (int i = 1; i <= 150; ++i) Settings::SaveString("Fill", QString::number(i), QString(60, 'x'));
 
     const int writes = 200;
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < writes; ++i) mRegistry::SaveInteger("Options", "ShowTime", qint16(i % 2));
+    for (int i = 0; i < writes; ++i) Settings::SaveInteger("Options", "ShowTime", qint16(i % 2));
     const double perWrite = double(t.nsecsElapsed()) / writes / 1000.0;
 
     const int reads = 5000;
     t.restart();
     int sum = 0;
-    for (int i = 0; i < reads; ++i) sum += mRegistry::GetInteger("Options", "ShowTime", 1);
+    for (int i = 0; i < reads; ++i) sum += Settings::GetInteger("Options", "ShowTime", 1);
     const double perRead = double(t.nsecsElapsed()) / reads / 1000.0;
 
     std::printf("settings write (durable, 150-value file): %.1f us\n", perWrite);

@@ -1,7 +1,7 @@
 // The quorrel program: the Qt services, the long-lived objects, the product,
 // then the splash and the main window.
 #include "core/App.h"
-#include "core/m_Main.h"
+#include "core/Lifecycle.h"
 #include "core/ui/StartUp.h"
 #include "platform/qt/QtServices.h"
 
@@ -11,10 +11,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QtServices services;
-    m_Main::CreateObjects(services.AsServices());
-    m_Main::SetupProduct();
+    Lifecycle::CreateObjects(services.AsServices());
+    Lifecycle::SetupProduct();
 
-    StartUp startUp(services, m_Main::CommandLine(application.arguments().mid(1)));
+    StartUp startUp(services, Lifecycle::CommandLine(application.arguments().mid(1)));
     startUp.ShowSplash();
     const int result = application.exec();
     // A run that ends without the main window closing still lets go of

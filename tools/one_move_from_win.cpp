@@ -5,10 +5,10 @@
 //
 //   one_move_from_win OUTPUT.qv0
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
 #include "support/GreedyPlayer.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -24,8 +24,8 @@ constexpr short kPiles = 7;
 // The tableau pile holding the one card left, or -1.
 short lastCardPile()
 {
-    const cPlay& play = app::Play();
-    if (app::Engine().TotalGoalCards() != 51) return -1;
+    const TableModel& play = app::table();
+    if (app::journal().TotalGoalCards() != 51) return -1;
     for (short p = 0; p < kPiles; ++p)
         if (play.GetTop(area::Tableau, p) == 0 && play.FaceMode(play.GetTopPicID(area::Tableau, p)) == -1)
             return p;
@@ -45,12 +45,12 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     TableFixture table;
     SetupCatalogue();
-    mOptions::AutoPlay.Save(0);
+    OptionSettings::AutoPlay.Save(0);
     for (int number = 1; number <= 400; ++number) {
-        if (!app::GamePlay().PlayNumber(QStringLiteral("Klondike"), number)) return 1;
+        if (!app::game().PlayNumber(QStringLiteral("Klondike"), number)) return 1;
         if (!PlayGreedily(3000, [] { return lastCardPile() >= 0; }, true)) continue;
         const short pile = lastCardPile();
-        if (!app::Engine().SavetoFile(output)) return 1;
+        if (!app::journal().SavetoFile(output)) return 1;
         std::printf("%d %d\n", number, pile);
         return 0;
     }

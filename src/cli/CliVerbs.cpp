@@ -1,7 +1,7 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
-#include "core/m_Main.h"
+#include "core/Lifecycle.h"
 #include "cli/ReportVerb.h"
 
 namespace cli {
@@ -20,7 +20,7 @@ const QList<Verb>& Verbs()
 void StartHeadless()
 {
     app::Create(Services{});
-    m_Main::SetupProduct();
+    Lifecycle::SetupProduct();
 }
 
 }  // namespace cli

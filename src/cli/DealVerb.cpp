@@ -2,11 +2,11 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "engine/TablePrinter.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 
 #include <cstdio>
 
@@ -21,17 +21,17 @@ int Deal(const QStringList& args)
     const QString& name = args.at(0);
     StartHeadless();
     int status = kDone;
-    if (!app::Data().GameExists(name) || !app::Custom().Init(name)) {
+    if (!app::catalogue().GameExists(name) || !app::definitions().Init(name)) {
         std::fprintf(stderr, "Unknown game: %s\n", qPrintable(name));
         status = kBadArguments;
     } else {
-        app::Games().BuildLayout();
+        app::layout().BuildLayout();
         // The number stays text, as a game number typed by the player does;
         // a text that is not a number is refused with a message on stderr.
-        if (!app::Play().Init(args.at(1))) {
+        if (!app::table().Init(args.at(1))) {
             status = kBadArguments;
         } else {
-            for (const QString& line : TableLines(app::Play(), app::Games()))
+            for (const QString& line : TableLines(app::table(), app::layout()))
                 std::printf("%s\n", qPrintable(line));
         }
     }

@@ -3,11 +3,11 @@
 
 #include "core/App.h"
 #include "engine/TablePrinter.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/cEngine.h"
+#include "journal/Journal.h"
 
 #include <cstdio>
 
@@ -47,12 +47,12 @@ GameFileCheck rebuild(const QString& path, GameFile& file)
     GameFileCheck check = ReadGameFile(path, file);
     if (!check.ok()) return check;
     if (!FileRulesUsable(file.header)) return {GameFileProblem::UnknownRules, 0};
-    cCustom& custom = app::Custom();
+    Definitions& custom = app::definitions();
     custom.LoadGameHeader(file.header);
     custom.Init(file.header.GameName);
-    app::Games().BuildLayout();
-    if (!app::Play().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
-    cEngine& journal = app::Engine();
+    app::layout().BuildLayout();
+    if (!app::table().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
+    Journal& journal = app::journal();
     journal.Load(file.moves);
     if (!journal.ReplayAll()) return {GameFileProblem::NotThisDeal, journal.GetTransID() + 1};
     return check;
@@ -75,7 +75,7 @@ int Replay(const QStringList& args)
         status = kBadArguments;
     } else {
         printHeader(file.header);
-        for (const QString& line : TableLines(app::Play(), app::Games()))
+        for (const QString& line : TableLines(app::table(), app::layout()))
             std::printf("%s\n", qPrintable(line));
     }
     app::Release();

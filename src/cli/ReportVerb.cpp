@@ -1,8 +1,8 @@
 #include "cli/ReportVerb.h"
 
-#include "core/m_Main.h"
+#include "core/Lifecycle.h"
 #include "core/App.h"
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 
 #include <QFile>
 
@@ -19,7 +19,7 @@ public:
     ProgramObjects() : m_own(!app::IsCreated())
     {
         if (m_own) app::Create(Services{});
-        m_Main::SetupProduct();
+        Lifecycle::SetupProduct();
     }
     ~ProgramObjects()
     {
@@ -45,7 +45,7 @@ int RunReportVerb(const QStringList& args)
     }
 
     ProgramObjects objects;
-    cScore& score = app::Score();
+    ScoreStore& score = app::scores();
     score.OpenAllScore();
     if (score.DamagedLines() > 0)
         std::fprintf(stderr, "%d damaged score-file lines skipped\n", int(score.DamagedLines()));

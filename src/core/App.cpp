@@ -1,18 +1,18 @@
 #include "core/App.h"
 
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "library/cFunc.h"
-#include "mainwindow/cSound.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "library/RecentLists.h"
+#include "mainwindow/SoundEvents.h"
 #include "platform/FileSystem.h"
 #include "platform/Headless.h"
-#include "platform/cPictures.h"
-#include "settings/cRegistry.h"
-#include "stats/cScore.h"
+#include "platform/Pictures.h"
+#include "settings/SettingsStore.h"
+#include "stats/ScoreStore.h"
 
 #include <QtGlobal>
 #include <memory>
@@ -31,19 +31,19 @@ struct Objects {
 
     Services services;
 
-    std::unique_ptr<cData> data;
-    std::unique_ptr<cGames> games;
-    std::unique_ptr<cScore> score;
-    std::unique_ptr<cEngine> engine;
-    std::unique_ptr<cRegistry> registry;
-    std::unique_ptr<cFileSystem> ownFileSystem;
+    std::unique_ptr<GameCatalogue> data;
+    std::unique_ptr<TableLayout> games;
+    std::unique_ptr<ScoreStore> score;
+    std::unique_ptr<Journal> engine;
+    std::unique_ptr<SettingsStore> registry;
+    std::unique_ptr<FileSystem> ownFileSystem;
     IFileSystem* fileSystem = nullptr;
-    std::unique_ptr<cPictures> pictures;
-    std::unique_ptr<cFunc> func;
-    std::unique_ptr<cGamePlay> gamePlay;
-    std::unique_ptr<cSound> sound;
-    std::unique_ptr<cCustom> custom;
-    std::unique_ptr<cPlay> play;
+    std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<RecentLists> func;
+    std::unique_ptr<Game> gamePlay;
+    std::unique_ptr<SoundEvents> sound;
+    std::unique_ptr<Definitions> custom;
+    std::unique_ptr<TableModel> play;
 };
 
 Objects* g = nullptr;
@@ -72,29 +72,29 @@ void Create(const Services& services, IFileSystem* fileSystem)
     if (!s.surface) s.surface = &g->nullSurface;
     if (!s.menuIcons) s.menuIcons = &g->noMenuIcons;
 
-    g->data = std::make_unique<cData>();
-    g->games = std::make_unique<cGames>();
-    g->score = std::make_unique<cScore>();
-    g->engine = std::make_unique<cEngine>();
-    g->registry = std::make_unique<cRegistry>(s.settings);
+    g->data = std::make_unique<GameCatalogue>();
+    g->games = std::make_unique<TableLayout>();
+    g->score = std::make_unique<ScoreStore>();
+    g->engine = std::make_unique<Journal>();
+    g->registry = std::make_unique<SettingsStore>(s.settings);
     if (fileSystem) {
         g->fileSystem = fileSystem;
     } else {
-        g->ownFileSystem = std::make_unique<cFileSystem>();
+        g->ownFileSystem = std::make_unique<FileSystem>();
         g->fileSystem = g->ownFileSystem.get();
     }
-    g->pictures = std::make_unique<cPictures>();
-    g->func = std::make_unique<cFunc>();
-    g->gamePlay = std::make_unique<cGamePlay>();
-    g->sound = std::make_unique<cSound>();
-    g->custom = std::make_unique<cCustom>();
-    g->play = std::make_unique<cPlay>();
+    g->pictures = std::make_unique<Pictures>();
+    g->func = std::make_unique<RecentLists>();
+    g->gamePlay = std::make_unique<Game>();
+    g->sound = std::make_unique<SoundEvents>();
+    g->custom = std::make_unique<Definitions>();
+    g->play = std::make_unique<TableModel>();
 }
 
 void Release()
 {
     if (!g) return;
-    // cPlay and cCustom go last of all, after the objects the shut-down names.
+    // TableModel and Definitions go last of all, after the objects the shut-down names.
     g->data.reset();
     g->games.reset();
     g->engine.reset();
@@ -114,33 +114,33 @@ void Release()
 
 bool IsCreated() { return g != nullptr; }
 
-cData& Data() { return *objects().data; }
-cGames& Games() { return *objects().games; }
-cScore& Score() { return *objects().score; }
-cEngine& Engine() { return *objects().engine; }
-cRegistry& Registry() { return *objects().registry; }
-IFileSystem& FileSys() { return *objects().fileSystem; }
-cPictures& Pictures() { return *objects().pictures; }
-cFunc& Func() { return *objects().func; }
-cGamePlay& GamePlay() { return *objects().gamePlay; }
-cSound& Sound() { return *objects().sound; }
-cCustom& Custom() { return *objects().custom; }
-cPlay& Play() { return *objects().play; }
+GameCatalogue& catalogue() { return *objects().data; }
+TableLayout& layout() { return *objects().games; }
+ScoreStore& scores() { return *objects().score; }
+Journal& journal() { return *objects().engine; }
+SettingsStore& settingsStore() { return *objects().registry; }
+IFileSystem& fileSystem() { return *objects().fileSystem; }
+Pictures& pictures() { return *objects().pictures; }
+RecentLists& recentLists() { return *objects().func; }
+Game& game() { return *objects().gamePlay; }
+SoundEvents& sounds() { return *objects().sound; }
+Definitions& definitions() { return *objects().custom; }
+TableModel& table() { return *objects().play; }
 
-IPrompts& Prompts() { return *objects().services.prompts; }
-IHelpViewer& Help() { return *objects().services.help; }
-IScreen& Screen() { return *objects().services.screen; }
-IClock& Clock() { return *objects().services.clock; }
-ISoundPlayer& SoundPlayer() { return *objects().services.sound; }
-ITableSurface& Surface() { return *objects().services.surface; }
-IMenuIcons& MenuIcons() { return *objects().services.menuIcons; }
+IPrompts& prompts() { return *objects().services.prompts; }
+IHelpViewer& help() { return *objects().services.help; }
+IScreen& screen() { return *objects().services.screen; }
+IClock& clock() { return *objects().services.clock; }
+ISoundPlayer& soundPlayer() { return *objects().services.sound; }
+ITableSurface& surface() { return *objects().services.surface; }
+IMenuIcons& menuIcons() { return *objects().services.menuIcons; }
 
-void SetSurface(ITableSurface* surface)
+void setSurface(ITableSurface* surface)
 {
     objects().services.surface = surface ? surface : &objects().nullSurface;
 }
 
-void SetMenuIcons(IMenuIcons* menuIcons)
+void setMenuIcons(IMenuIcons* menuIcons)
 {
     objects().services.menuIcons = menuIcons ? menuIcons : &objects().noMenuIcons;
 }

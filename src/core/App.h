@@ -1,23 +1,23 @@
 #pragma once
 // The one place through which every part of the program reaches the
 // long-lived objects. app::Create makes one instance of each, in this order:
-//   1 cData  2 cGames  3 cScore  4 cEngine  5 cRegistry  6 file-system service
-//   7 cPictures  8 cFunc  9 cGamePlay  10 cSound  11 cCustom  12 cPlay
+//   1 GameCatalogue  2 TableLayout  3 ScoreStore  4 Journal  5 SettingsStore  6 file-system service
+//   7 Pictures  8 RecentLists  9 Game  10 SoundEvents  11 Definitions  12 TableModel
 // and app::Release lets them go at shut-down. Nothing else creates them.
 #include "platform/Services.h"
 
-class cData;
-class cGames;
-class cScore;
-class cEngine;
-class cRegistry;
+class GameCatalogue;
+class TableLayout;
+class ScoreStore;
+class Journal;
+class SettingsStore;
 class IFileSystem;
-class cPictures;
-class cFunc;
-class cGamePlay;
-class cSound;
-class cCustom;
-class cPlay;
+class Pictures;
+class RecentLists;
+class Game;
+class SoundEvents;
+class Definitions;
+class TableModel;
 class IPrompts;
 class IHelpViewer;
 class IScreen;
@@ -37,30 +37,30 @@ void Create(const Services& services, IFileSystem* fileSystem = nullptr);
 void Release();
 bool IsCreated();
 
-cData& Data();
-cGames& Games();
-cScore& Score();
-cEngine& Engine();
-cRegistry& Registry();
-IFileSystem& FileSys();
-cPictures& Pictures();
-cFunc& Func();
-cGamePlay& GamePlay();
-cSound& Sound();
-cCustom& Custom();
-cPlay& Play();
+GameCatalogue& catalogue();
+TableLayout& layout();
+ScoreStore& scores();
+Journal& journal();
+SettingsStore& settingsStore();
+IFileSystem& fileSystem();
+Pictures& pictures();
+RecentLists& recentLists();
+Game& game();
+SoundEvents& sounds();
+Definitions& definitions();
+TableModel& table();
 
-IPrompts& Prompts();
-IHelpViewer& Help();
-IScreen& Screen();
-IClock& Clock();
-ISoundPlayer& SoundPlayer();
-ITableSurface& Surface();
-IMenuIcons& MenuIcons();
+IPrompts& prompts();
+IHelpViewer& help();
+IScreen& screen();
+IClock& clock();
+ISoundPlayer& soundPlayer();
+ITableSurface& surface();
+IMenuIcons& menuIcons();
 
 // Swaps the table surface (the main window hands in its view once it exists).
-void SetSurface(ITableSurface* surface);
+void setSurface(ITableSurface* surface);
 // Swaps the menu-icon service (the main window hands in its own).
-void SetMenuIcons(IMenuIcons* menuIcons);
+void setMenuIcons(IMenuIcons* menuIcons);
 
 }  // namespace app

@@ -38,7 +38,7 @@ void Reseed(double seed)
 
 void ReseedFromClock()
 {
-    const int msecs = app::Clock().Now().time().msecsSinceStartOfDay();
+    const int msecs = app::clock().Now().time().msecsSinceStartOfDay();
     Reseed(msecs / 1000.0);
 }
 

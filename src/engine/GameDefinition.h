@@ -1,6 +1,6 @@
 #pragma once
 // The rule parameters of one game (16-bit each, all 0 and the name empty at
-// first). See cCustom for their codes.
+// first). See Definitions for their codes.
 #include <QString>
 #include <QtGlobal>
 

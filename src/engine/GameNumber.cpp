@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "engine/DealRandom.h"
 #include "platform/IPrompts.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -33,7 +33,7 @@ std::optional<double> GameNumberValue(const QVariant& gameNo)
 bool CheckGameNumber(const QVariant& gameNo)
 {
     if (GameNumberValue(gameNo)) return true;
-    app::Prompts().Message(
+    app::prompts().Message(
         QStringLiteral("The game number \"%1\" is not a number.").arg(gameNo.toString()),
         MsgIcon::Warning, MsgButtons::Ok);
     return false;
@@ -51,5 +51,5 @@ qint64 RandomGameNumber(int digits)
 
 qint64 RandomGameNumber()
 {
-    return RandomGameNumber(mOptions::RangeIndex.Get());
+    return RandomGameNumber(OptionSettings::RangeIndex.Get());
 }

@@ -1,14 +1,14 @@
 #include "engine/TablePrinter.h"
 
 #include "engine/TableAddress.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 
 namespace {
 
 const char kRanks[] = "A23456789TJQK";
 
-QString pileLine(const cPlay& play, const char* name, short cell, short pile)
+QString pileLine(const TableModel& play, const char* name, short cell, short pile)
 {
     QString line = QStringLiteral("%1 %2:").arg(QLatin1String(name)).arg(pile);
     const short top = play.GetTop(cell, pile);
@@ -21,7 +21,7 @@ QString pileLine(const cPlay& play, const char* name, short cell, short pile)
 
 }  // namespace
 
-QString CardCode(const cPlay& play, short picID)
+QString CardCode(const TableModel& play, short picID)
 {
     const short num = play.Num(picID);
     const short suit = play.Suit(picID);
@@ -33,7 +33,7 @@ QString CardCode(const cPlay& play, short picID)
     return code;
 }
 
-QStringList TableLines(const cPlay& play, const cGames& layout)
+QStringList TableLines(const TableModel& play, const TableLayout& layout)
 {
     QStringList lines;
     for (short p = 0; p < layout.Piles(area::Foundation); ++p)

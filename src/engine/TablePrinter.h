@@ -7,10 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-class cPlay;
-class cGames;
+class TableModel;
+class TableLayout;
 
 // The code of one card, e.g. "K3" or "#T0".
-QString CardCode(const cPlay& play, short picID);
+QString CardCode(const TableModel& play, short picID);
 
-QStringList TableLines(const cPlay& play, const cGames& layout);
+QStringList TableLines(const TableModel& play, const TableLayout& layout);

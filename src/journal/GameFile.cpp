@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/TextForms.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "engine/GameNumber.h"
 #include "engine/TableAddress.h"
-#include "engine/cCustom.h"
-#include "engine/cPlay.h"
+#include "engine/Definitions.h"
+#include "engine/TableModel.h"
 #include "platform/IFileSystem.h"
 
 #include <QFile>
@@ -17,8 +17,8 @@ namespace {
 // The longest journal written in the print form is under 5 MB.
 constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 constexpr int kFieldsPerMove = 10;
-constexpr short kLastCard = cPlay::kMaxCards - 1;
-constexpr short kLastPile = cPlay::kMaxPiles - 1;
+constexpr short kLastCard = TableModel::kMaxCards - 1;
+constexpr short kLastPile = TableModel::kMaxPiles - 1;
 
 bool inRange(qint64 v, qint64 lo, qint64 hi) { return v >= lo && v <= hi; }
 
@@ -67,7 +67,7 @@ bool parseMove(QStringView line, Transaction& t)
         && inRange(t.DCell, 0, area::Count - 1) && inRange(t.SPile, 0, kLastPile)
         && inRange(t.DPile, 0, kLastPile) && inRange(t.mCards, 0, kLastCard)
         && inRange(t.SPos, 0, kLastCard - t.mCards) && inRange(t.DPos, 0, kLastCard - t.mCards)
-        && inRange(t.tMod, cPlay::PlainMove, cPlay::UncoveredTurned) && inRange(t.Multi, 0, 1);
+        && inRange(t.tMod, TableModel::PlainMove, TableModel::UncoveredTurned) && inRange(t.Multi, 0, 1);
 }
 
 bool headerSound(const GameFileHeader& h)
@@ -91,7 +91,7 @@ GameFileCheck ParseGameFile(const QByteArray& bytes, GameFile& file)
     for (qsizetype i = GameFileHeaderLines; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty()) continue;
-        if (parsed.moves.size() == cEngine::kMaxTransactions)
+        if (parsed.moves.size() == Journal::kMaxTransactions)
             return {GameFileProblem::TooManyMoves, int(i) + 1};
         Transaction t;
         if (!parseMove(line, t)) return {GameFileProblem::BadMove, int(i) + 1};
@@ -112,7 +112,7 @@ GameFileCheck ReadGameFile(const QString& path, GameFile& file)
     GameFile parsed;
     const GameFileCheck check = ParseGameFile(bytes, parsed);
     if (!check.ok()) return check;
-    parsed.header.Created = app::FileSys().CreationDate(path);
+    parsed.header.Created = app::fileSystem().CreationDate(path);
     parsed.header.CreationDate = GeneralDateText(parsed.header.Created);
     file = parsed;
     return check;
@@ -133,12 +133,12 @@ QByteArray GameFileText(const GameFileHeader& header, const QList<Transaction>& 
 
 bool FileRulesUsable(const GameFileHeader& header)
 {
-    if (cCustom::IsStandardGame(header.GameName)) return true;
-    if (cCustom::IsOfferedByStudio(header.Definition())) return true;
+    if (Definitions::IsStandardGame(header.GameName)) return true;
+    if (Definitions::IsOfferedByStudio(header.Definition())) return true;
     // A created game of this installation brings its own rules.
-    cCustom& custom = app::Custom();
+    Definitions& custom = app::definitions();
     const GameDefinition current = custom.Definition();
-    const bool known = app::Data().GameExists(header.GameName) && custom.Init(header.GameName);
+    const bool known = app::catalogue().GameExists(header.GameName) && custom.Init(header.GameName);
     custom.SetDefinition(current);
     return known;
 }
@@ -164,7 +164,7 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
         why = QStringLiteral("The file is damaged: line %1 does not hold a valid move.").arg(check.line);
         break;
     case GameFileProblem::TooManyMoves:
-        why = QStringLiteral("The file holds more than %1 moves.").arg(cEngine::kMaxTransactions);
+        why = QStringLiteral("The file holds more than %1 moves.").arg(Journal::kMaxTransactions);
         break;
     case GameFileProblem::UnknownRules:
         why = QStringLiteral("The file is damaged: the rules of its game are not valid.");

@@ -7,9 +7,9 @@
 // every move line holds ten whole numbers, and that each names a possible
 // card and place (card 0..51, area 0..4, pile 0..20, a position on the
 // table, a move kind 0..3, a group flag 0 or 1). Whether the moves fit the
-// deal is checked when they are redone (cEngine::Redo).
+// deal is checked when they are redone (Journal::Redo).
 #include "journal/GameFileHeader.h"
-#include "journal/cEngine.h"
+#include "journal/Journal.h"
 
 #include <QByteArray>
 #include <QList>

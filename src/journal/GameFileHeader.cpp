@@ -90,7 +90,7 @@ HeaderProblem ReadGameFileHeader(const QString& path, GameFileHeader& header)
     GameFileHeader h = header;
     const HeaderProblem problem = ParseGameFileHeader(lines, h);
     if (problem != HeaderProblem::None) return problem;
-    h.Created = app::IsCreated() ? app::FileSys().CreationDate(path) : cFileSystem().CreationDate(path);
+    h.Created = app::IsCreated() ? app::fileSystem().CreationDate(path) : FileSystem().CreationDate(path);
     h.CreationDate = GeneralDateText(h.Created);
     header = h;
     return HeaderProblem::None;

@@ -1,6 +1,6 @@
 #pragma once
 // How the moves manager and the game history name the places of a move.
-#include "journal/cEngine.h"
+#include "journal/Journal.h"
 
 #include <QString>
 

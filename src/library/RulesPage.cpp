@@ -1,6 +1,6 @@
 #include "library/RulesPage.h"
 
-#include "engine/cCustom.h"
+#include "engine/Definitions.h"
 
 namespace RulesPage {
 
@@ -36,7 +36,7 @@ QList<RulesLine> Compose(const GameDefinition& def)
     const auto pile = RulesLine::PileCount;
     const auto value = RulesLine::Definition;
     const QString foundation = QStringLiteral("(4 Piles, ") + QString::number(def.GCards)
-                               + QStringLiteral(" Cards, ") + cCustom::BaseName(def.GBase)
+                               + QStringLiteral(" Cards, ") + Definitions::BaseName(def.GBase)
                                + QStringLiteral(" Base)");
     RulesLine moves = text(5880, def.HMulti == 1
                                      ? QStringLiteral("A packed sequence of cards can be moved to another tableau column.")
@@ -50,16 +50,16 @@ QList<RulesLine> Compose(const GameDefinition& def)
         text(1305, QStringLiteral("To move all the cards to the foundation. ")),
         heading(1695, QStringLiteral("Layout : ")),
         heading(2115, QStringLiteral("Foundation"), foundation, pile),
-        heading(2370, QStringLiteral("Build Foundation "), cCustom::OrderName(def.GOrder), value),
+        heading(2370, QStringLiteral("Build Foundation "), Definitions::OrderName(def.GOrder), value),
         heading(2775, QStringLiteral("Stock"), QStringLiteral("(1 Pile)"), pile),
         text(3000, QStringLiteral("Click on the stock to deal a card to the waste. Unlimited Redeals are allowed. ")),
         heading(3555, QStringLiteral("Waste"), QStringLiteral("(1 Pile)"), pile),
         text(3795, QStringLiteral("Top card is available for play to the tableau or to the foundations. ")),
         heading(4170, QStringLiteral("Tableau"), QStringLiteral("(") + QString::number(def.HPiles) + QStringLiteral(" Piles)"), pile),
-        heading(4485, QStringLiteral("Build Tableau"), cCustom::OrderName(def.HOrder), value),
+        heading(4485, QStringLiteral("Build Tableau"), Definitions::OrderName(def.HOrder), value),
         text(4755, QStringLiteral("Top card of each column is available for play to the foundations or to the "
                                   "tableau or to the free cells.")),
-        heading(5250, QStringLiteral("Spaces in tableau may be filled with "), cCustom::SpaceName(def.HSpace), value),
+        heading(5250, QStringLiteral("Spaces in tableau may be filled with "), Definitions::SpaceName(def.HSpace), value),
         heading(5565, QStringLiteral("Ranking of cards (Ace-King Wrapping) is"),
                 def.HAK == 1 ? QStringLiteral("Continuous") : QStringLiteral("Not Continuous"), value),
         moves,

@@ -42,26 +42,26 @@ bool matchesAny(const QString& name, const QList<QRegularExpression>& patterns)
 
 }  // namespace
 
-bool cFileSystem::FileExists(const QString& path) const
+bool FileSystem::FileExists(const QString& path) const
 {
     if (path.isEmpty()) return false;
     QFileInfo info(path);
     return info.exists() && !info.isDir();
 }
 
-bool cFileSystem::FolderExists(const QString& path) const
+bool FileSystem::FolderExists(const QString& path) const
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-bool cFileSystem::CreateFolder(const QString& path)
+bool FileSystem::CreateFolder(const QString& path)
 {
     if (path.isEmpty()) return false;
     if (FolderExists(path)) return true;
     return QDir().mkpath(path) && FolderExists(path);
 }
 
-QStringList cFileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
+QStringList FileSystem::ListFiles(const QString& folder, const QStringList& patterns) const
 {
     QStringList names = entries(folder, QDir::Files);
     if (patterns.isEmpty()) return names;
@@ -75,29 +75,29 @@ QStringList cFileSystem::ListFiles(const QString& folder, const QStringList& pat
     return kept;
 }
 
-QStringList cFileSystem::ListFolders(const QString& folder) const
+QStringList FileSystem::ListFolders(const QString& folder) const
 {
     return entries(folder, QDir::Dirs);
 }
 
-bool cFileSystem::DeleteFile(const QString& path)
+bool FileSystem::DeleteFile(const QString& path)
 {
     return FileExists(path) && QFile::remove(path);
 }
 
-bool cFileSystem::DeleteFolder(const QString& path)
+bool FileSystem::DeleteFolder(const QString& path)
 {
     return FolderExists(path) && QDir(path).removeRecursively();
 }
 
-bool cFileSystem::Rename(const QString& from, const QString& to)
+bool FileSystem::Rename(const QString& from, const QString& to)
 {
     if (from.isEmpty() || to.isEmpty() || !QFileInfo::exists(from) || QFileInfo::exists(to))
         return false;
     return QDir().rename(from, to);
 }
 
-bool cFileSystem::Move(const QString& from, const QString& to)
+bool FileSystem::Move(const QString& from, const QString& to)
 {
     if (Rename(from, to)) return true;
     // Across file systems: copy, then remove the original.
@@ -110,14 +110,14 @@ bool cFileSystem::Move(const QString& from, const QString& to)
     return true;
 }
 
-bool cFileSystem::CopyFile(const QString& from, const QString& to)
+bool FileSystem::CopyFile(const QString& from, const QString& to)
 {
     if (!FileExists(from) || from == to) return false;
     if (FileExists(to) && !QFile::remove(to)) return false;
     return QFile::copy(from, to);
 }
 
-QDateTime cFileSystem::CreationDate(const QString& path) const
+QDateTime FileSystem::CreationDate(const QString& path) const
 {
     QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return {};
@@ -129,7 +129,7 @@ QDateTime cFileSystem::CreationDate(const QString& path) const
     return modified.isValid() ? modified : changed;
 }
 
-QDateTime cFileSystem::LastAccessDate(const QString& path) const
+QDateTime FileSystem::LastAccessDate(const QString& path) const
 {
     QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return {};
@@ -137,7 +137,7 @@ QDateTime cFileSystem::LastAccessDate(const QString& path) const
     return read.isValid() ? read : info.lastModified();
 }
 
-QDateTime cFileSystem::LastModifiedDate(const QString& path) const
+QDateTime FileSystem::LastModifiedDate(const QString& path) const
 {
     QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return {};

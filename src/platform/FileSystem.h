@@ -2,7 +2,7 @@
 // The real file-system service.
 #include "platform/IFileSystem.h"
 
-class cFileSystem : public IFileSystem {
+class FileSystem : public IFileSystem {
 public:
     bool FileExists(const QString& path) const override;
     bool FolderExists(const QString& path) const override;

@@ -26,7 +26,7 @@ public:
 
     // The icons, addressed by index from 0.
     virtual void SetImageList(const QList<QImage>& images) = 0;
-    // Gives a menu item ("mFile(3)", or a top menu's name such as
+    // Gives a menu item ("SavedGameFiles(3)", or a top menu's name such as
     // "mFavMain") the icon of that index.
     virtual void ItemIcon(const QString& item, int imageIndex) = 0;
     // An id usable as a parent: of a menu item by its text, or of an added

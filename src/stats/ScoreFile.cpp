@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/TextForms.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +65,7 @@ bool IsSafePlayerFileName(const QString& player)
 QString ScoreFilePath(const QString& player)
 {
     if (!IsSafePlayerFileName(player)) return QString();
-    QString appDir = app::Data().AppDir();
+    QString appDir = app::catalogue().AppDir();
     while (appDir.size() > 1 && (appDir.endsWith(QLatin1Char('/')) || appDir.endsWith(QLatin1Char('\\'))))
         appDir.chop(1);
     const QString path = appDir + player + QStringLiteral(".sre");

@@ -1,13 +1,13 @@
 // The top list: the best 20 of the loaded records by score, time or moves.
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 
-void cScore::clearTop() { m_top.fill(ScoreRecord()); }
+void ScoreStore::clearTop() { m_top.fill(ScoreRecord()); }
 
 // Puts the candidate at the first position 1..20 whose entry it is at least
 // as good as; the entries from there move one place down and the 20th falls
 // off. So among equals the one placed last stands highest.
 template <typename Better>
-void cScore::placeInTop(const ScoreRecord& candidate, Better atLeastAsGood)
+void ScoreStore::placeInTop(const ScoreRecord& candidate, Better atLeastAsGood)
 {
     for (int pos = 1; pos <= TopSize; ++pos) {
         if (!atLeastAsGood(candidate, m_top[pos])) continue;
@@ -17,7 +17,7 @@ void cScore::placeInTop(const ScoreRecord& candidate, Better atLeastAsGood)
     }
 }
 
-void cScore::Sort(const QString& gName, const QString& Player, qint16 mWon)
+void ScoreStore::Sort(const QString& gName, const QString& Player, qint16 mWon)
 {
     clearTop();
     for (const ScoreRecord& r : m_table) {
@@ -30,7 +30,7 @@ void cScore::Sort(const QString& gName, const QString& Player, qint16 mWon)
     }
 }
 
-void cScore::FinSort(bool Time, bool Moves)
+void ScoreStore::FinSort(bool Time, bool Moves)
 {
     clearTop();
     const auto key = [Time, Moves](const ScoreRecord& r) -> qint32 {

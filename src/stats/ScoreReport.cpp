@@ -1,12 +1,12 @@
 // The statistics report: general, per-player, per-game and full figures of
 // the loaded table, in the print form.
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/TextForms.h"
 #include "core/TimeText.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"
 #include "stats/PlayerList.h"
@@ -91,7 +91,7 @@ private:
 
 }  // namespace
 
-QString cScore::ReportText() const
+QString ScoreStore::ReportText() const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -99,17 +99,17 @@ QString cScore::ReportText() const
     return QString::fromUtf8(buffer.data());
 }
 
-bool cScore::WriteReportTo(QIODevice& device) const
+bool ScoreStore::WriteReportTo(QIODevice& device) const
 {
-    const cData& data = app::Data();
+    const GameCatalogue& data = app::catalogue();
     const QString blank = line(QStringLiteral(" "));
     ReportSink out(device);
     QString& text = out.Text();
 
     text += line(data.ProdName() + QStringLiteral(" Score Board"));
     text += blank + line(QString(25, QLatin1Char('*'))) + blank;
-    text += PrintLine().Add(QStringLiteral("Created By")).Zone().Add(mPlayers::CurrentPlayer()).Finished();
-    text += PrintLine().Add(QStringLiteral("Created Date")).Zone().Add(GeneralDateText(app::Clock().Now())).Finished();
+    text += PrintLine().Add(QStringLiteral("Created By")).Zone().Add(PlayerSettings::CurrentPlayer()).Finished();
+    text += PrintLine().Add(QStringLiteral("Created Date")).Zone().Add(GeneralDateText(app::clock().Now())).Finished();
     text += blank + line(QString(34, QLatin1Char('-'))) + blank;
 
     text += line(QStringLiteral("General Statistics")) + line(QString(18, QLatin1Char('-')));
@@ -122,9 +122,9 @@ bool cScore::WriteReportTo(QIODevice& device) const
     text += line(QStringLiteral("Player Statistics")) + line(QString(17, QLatin1Char('-')));
     text += headings({QStringLiteral("Player"), QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("Lost"),
                       QStringLiteral("Time"), QStringLiteral("Moves"), QStringLiteral("Score")});
-    const int players = mPlayers::PlayerCount();
+    const int players = PlayerSettings::PlayerCount();
     for (int i = 1; i <= players; ++i) {
-        const QString name = mPlayers::PlayerName(i);
+        const QString name = PlayerSettings::PlayerName(i);
         PrintLine l;
         l.Add(name).Zone();
         addFigures(l, PlayerTotals(name), true);
@@ -163,25 +163,25 @@ bool cScore::WriteReportTo(QIODevice& device) const
     return out.Flush();
 }
 
-bool cScore::WriteReport(const QString& path) const
+bool ScoreStore::WriteReport(const QString& path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     return WriteReportTo(file) && file.commit();
 }
 
-void cScore::ExportStat()
+void ScoreStore::ExportStat()
 {
     FileDialogRequest request;
     request.fileName = QStringLiteral("Scoreboard");
     request.filter = QStringLiteral("Text File (*.txt) |*.txt");
     request.overwritePrompt = true;
-    const QString path = app::Prompts().SaveFile(request);
+    const QString path = app::prompts().SaveFile(request);
     if (path.isEmpty()) return;
     OpenAllScore();
     const bool written = WriteReport(path);
     CloseScore();
     if (written)
-        app::Prompts().Message(QStringLiteral("Statistics Successfully Exported to ") + path, MsgIcon::Information,
+        app::prompts().Message(QStringLiteral("Statistics Successfully Exported to ") + path, MsgIcon::Information,
                                MsgButtons::Ok);
 }

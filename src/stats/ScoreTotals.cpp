@@ -1,5 +1,5 @@
 // Totals over the loaded table or the session list.
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 
 #include "core/DateText.h"
 
@@ -51,27 +51,27 @@ QString labelPattern(const QString& interval)
 
 }  // namespace
 
-StatTotals cScore::GeneralTotals() const
+StatTotals ScoreStore::GeneralTotals() const
 {
     return totalsOf<StatTotals>(m_table, [](const ScoreRecord&) { return true; });
 }
 
-StatTotals cScore::GameTotals(const QString& gName) const
+StatTotals ScoreStore::GameTotals(const QString& gName) const
 {
     return totalsOf<StatTotals>(m_table, [&gName](const ScoreRecord& r) { return r.GameName == gName; });
 }
 
-StatTotals cScore::PlayerTotals(const QString& Player) const
+StatTotals ScoreStore::PlayerTotals(const QString& Player) const
 {
     return totalsOf<StatTotals>(m_table, [&Player](const ScoreRecord& r) { return r.Player == Player; });
 }
 
-StatTotals cScore::SessionTotals() const
+StatTotals ScoreStore::SessionTotals() const
 {
     return totalsOf<StatTotals>(m_session, [](const ScoreRecord&) { return true; });
 }
 
-DateTotals cScore::DateStat(const QString& DateText, const QString& interval) const
+DateTotals ScoreStore::DateStat(const QString& DateText, const QString& interval) const
 {
     const QDate day = ReadDateText(DateText).date();
     const QString label = labelPattern(interval);

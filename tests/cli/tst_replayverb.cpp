@@ -1,10 +1,10 @@
 // quorrel-cli replay FILE: the header fields, then the table after every
 // move is redone; a broken file gives a message on stderr and status 2.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
@@ -31,15 +31,15 @@ private slots:
         WipeProgramFolders();
         TableFixture table;
         SetupCatalogue();
-        mOptions::AutoPlay.Save(1);
-        QVERIFY(app::GamePlay().PlayNumber(QStringLiteral("Klondike"), 4711));
-        for (int i = 0; i < 30; ++i) app::Play().StockDeal();
-        app::Play().PressStockPlace();
-        app::Play().StockDeal();
-        app::GamePlay().SetTime(95);
+        OptionSettings::AutoPlay.Save(1);
+        QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
+        for (int i = 0; i < 30; ++i) app::table().StockDeal();
+        app::table().PressStockPlace();
+        app::table().StockDeal();
+        app::game().SetTime(95);
         m_table = table.table();
         m_file = m_dir.filePath(QStringLiteral("game.qv0"));
-        QVERIFY(app::Engine().SavetoFile(m_file));
+        QVERIFY(app::journal().SavetoFile(m_file));
     }
 
     void printsTheHeaderThenTheRedoneTable()

@@ -14,8 +14,8 @@ private slots:
         QVERIFY(!app::IsCreated());
         app::Create(services);
         QVERIFY(app::IsCreated());
-        QCOMPARE(&app::Prompts(), static_cast<IPrompts*>(&prompts));
-        QCOMPARE(app::Screen().WidthTwips(), 11550);
+        QCOMPARE(&app::prompts(), static_cast<IPrompts*>(&prompts));
+        QCOMPARE(app::screen().WidthTwips(), 11550);
         app::Release();
         QVERIFY(!app::IsCreated());
     }

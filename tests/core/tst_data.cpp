@@ -1,12 +1,12 @@
 // Product profile, game catalogue, data folders and the two help actions.
 #include "core/App.h"
-#include "core/cData.h"
-#include "engine/cCustom.h"
-#include "library/RulesWindow.h"
-#include "mainwindow/cSound.h"
+#include "core/GameCatalogue.h"
+#include "engine/Definitions.h"
+#include "library/RulesWindowHandlers.h"
+#include "mainwindow/SoundEvents.h"
 #include "platform/IHelpViewer.h"
 #include "platform/ISoundPlayer.h"
-#include "platform/cPictures.h"
+#include "platform/Pictures.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/ProgramFolders.h"
@@ -35,7 +35,7 @@ public:
 
 void writeGam(const QString& name)
 {
-    QFile f(app::Data().GamesFolder() + "/" + name);
+    QFile f(app::catalogue().GamesFolder() + "/" + name);
     f.open(QIODevice::WriteOnly);
     f.write("\"" + name.left(name.size() - 4).toUtf8() + "\"\r\n7,6,12,0,1,2,0\r\n0,0,0\r\n");
 }
@@ -52,10 +52,10 @@ class TestData : public QObject {
     // Assigns an existing wave file to a sound event.
     QString assignSound(const QString& key)
     {
-        const QString wave = app::Data().AppDir() + "/" + key + ".wav";
+        const QString wave = app::catalogue().AppDir() + "/" + key + ".wav";
         QFile f(wave);
         f.open(QIODevice::WriteOnly);
-        app::Sound().SetSound(key, wave);
+        app::sounds().SetSound(key, wave);
         return wave;
     }
 
@@ -83,7 +83,7 @@ private slots:
 
     void profile()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         d.InitCD("Quorrel", "6.0", 5, "quorrel.chm", "qv");
         QCOMPARE(d.ProdNameX(), QString("Quorrel"));
         QCOMPARE(d.Version(), QString("6.0"));
@@ -102,7 +102,7 @@ private slots:
     void standardCatalogue()
     {
         SetupCatalogue();
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         QCOMPARE(d.TotalGames(), qint16(5));
         QCOMPARE(d.GetGName(1), QString("Klondike"));
         QCOMPARE(d.GetGName(5), QString("Impact"));
@@ -116,7 +116,7 @@ private slots:
     void unknownAndMiscasedNames()
     {
         SetupCatalogue();
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         for (const QString& name : {QString("Nope"), QString("klondike"), QString(""), QString("Klondike ")}) {
             QCOMPARE(d.GetGameID(name), qint16(0));
             QVERIFY(!d.GameExists(name));
@@ -130,7 +130,7 @@ private slots:
         SetupCatalogue();
         writeGam("Zeta.gam");
         writeGam("Alpha.gam");
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         QCOMPARE(d.TotalGames(), qint16(5));  // not listed before a refresh
         d.Refresh_NewGames();
         QCOMPARE(d.TotalGames(), qint16(7));
@@ -153,7 +153,7 @@ private slots:
     {
         SetupCatalogue();
         writeGam("Klondike.gam");
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         d.Refresh_NewGames();
         QCOMPARE(d.TotalGames(), qint16(6));
         QCOMPARE(d.GetGName(6), QString("Klondike"));
@@ -163,7 +163,7 @@ private slots:
 
     void deckTexts()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         d.SetGame(1, "Half", false, 0);
         d.SetGame(2, "Two", true, 2);
         QCOMPARE(d.GetDeck("Half"), QString("Half (26 Cards)"));
@@ -173,7 +173,7 @@ private slots:
 
     void folderPaths()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         const QString appDir = dataRoot() + "/Varlen Technologies/Quorrel 6.0";
         const QString saved = docs() + "/My Games/Quorrel 6.0";
         QCOMPARE(d.AppDir(), appDir);
@@ -192,7 +192,7 @@ private slots:
 
     void foldersAreCreatedWithTheirParents()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         QVERIFY(!QDir(dataRoot() + "/Varlen Technologies").exists());
         QVERIFY(!QDir(docs() + "/My Games").exists());
         QVERIFY(QDir(d.PendingFolder()).exists());
@@ -210,7 +210,7 @@ private slots:
 
     void defaultSchemeFileIsWrittenOnceInPrintZones()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         QVERIFY(!QFile::exists(d.DefaultSchemeFile()));
         QVERIFY(d.CreateDefaultSchemeFile());
         QFile f(d.DefaultSchemeFile());
@@ -232,12 +232,12 @@ private slots:
 
     void defaultCustomImageIsWrittenWhenMissing()
     {
-        cData& d = app::Data();
+        GameCatalogue& d = app::catalogue();
         const QString path = d.DefaultCustImageFile();
         QVERIFY(QFile::exists(path));
         QImage image(path);
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), app::Pictures().DefaultCustomImage().size());
+        QCOMPARE(image.size(), app::pictures().DefaultCustomImage().size());
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(2), QByteArray("BM"));
@@ -253,7 +253,7 @@ private slots:
     void showContentsOpensTheHelpContents()
     {
         const QString wave = assignSound("Contents");
-        app::Data().ShowContents();
+        app::catalogue().ShowContents();
         QCOMPARE(help.topics, QStringList{QString()});
         QCOMPARE(player.played, QStringList{wave});
     }
@@ -264,15 +264,15 @@ private slots:
         QStringList calls;
         SetRulesWindowHandlers({[&](const QString& name, bool modal) {
                                     calls << QString("open %1 %2 %3").arg(name).arg(modal).arg(
-                                        app::Custom().GameName());
+                                        app::definitions().GameName());
                                 },
                                 [&] { calls << "close"; }});
         const QString wave = assignSound("Rules");
-        app::Data().ShowRules("Lawn", 1);
+        app::catalogue().ShowRules("Lawn", 1);
         QCOMPARE(player.played, QStringList{wave});
-        app::Data().ShowRules("Excel", 0);
+        app::catalogue().ShowRules("Excel", 0);
         QCOMPARE(calls, (QStringList{"close", "open Lawn 1 Lawn", "close", "open Excel 0 Excel"}));
-        QCOMPARE(app::Custom().HSpace(), qint16(12));
+        QCOMPARE(app::definitions().HSpace(), qint16(12));
     }
 };
 

@@ -2,14 +2,14 @@
 // pause, ending and the shut-down step.
 #include "core/App.h"
 #include "core/TimeText.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "core/mGeneral.h"
-#include "engine/cCustom.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
-#include "stats/mPlayers.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "core/GeneralSettings.h"
+#include "engine/Definitions.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
+#include "stats/PlayerSettings.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -19,12 +19,12 @@
 #include <QTemporaryDir>
 
 namespace {
-cGamePlay& session() { return app::GamePlay(); }
-cEngine& journal() { return app::Engine(); }
+Game& session() { return app::game(); }
+Journal& journal() { return app::journal(); }
 
 void dealFromStock(int times)
 {
-    for (int i = 0; i < times; ++i) app::Play().StockDeal();
+    for (int i = 0; i < times; ++i) app::table().StockDeal();
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ class TestSession : public QObject {
     // A game of `moves` stock deals put in the pending folder; no game in play.
     QString pendingGame(int moves)
     {
-        const QString path = app::Data().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
+        const QString path = app::catalogue().PendingFolder() + QStringLiteral("/Klondike-4711.qv0");
         [&] {
             QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
             dealFromStock(moves);
@@ -66,15 +66,15 @@ private slots:
     void aNewGameIsDealtAndInPlay()
     {
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
         QVERIFY(session().Game_Running());
         QVERIFY(session().ClockRunning());
         QCOMPARE(session().GameName(), QStringLiteral("Klondike"));
         QCOMPARE(session().GameNo().toInt(), 4711);
-        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::NewGame));
-        QCOMPARE(cGamePlay::LastGName(), QStringLiteral("Klondike"));
+        QCOMPARE(session().Game_LoadingType(), short(Game::NewGame));
+        QCOMPARE(Game::LastGName(), QStringLiteral("Klondike"));
         QVERIFY(!session().Game_StartTime().isEmpty());
-        QCOMPARE(app::Play().GetTop(area::Stock, 0), short(23));
+        QCOMPARE(app::table().GetTop(area::Stock, 0), short(23));
         QCOMPARE(session().Moves(), short(0));
     }
 
@@ -172,10 +172,10 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         dealFromStock(2);
         session().SetTime(65);
-        mOptions::ShowTime.Save(qint16(shown[0]));
-        mOptions::ShowScore.Save(qint16(shown[1]));
-        mOptions::ShowMoves.Save(qint16(shown[2]));
-        mOptions::ShowCardsLeft.Save(qint16(shown[3]));
+        OptionSettings::ShowTime.Save(qint16(shown[0]));
+        OptionSettings::ShowScore.Save(qint16(shown[1]));
+        OptionSettings::ShowMoves.Save(qint16(shown[2]));
+        OptionSettings::ShowCardsLeft.Save(qint16(shown[3]));
         session().Update_Title();
         QCOMPARE(m_captions.last(), caption);
         session().ClearArea();
@@ -188,12 +188,12 @@ private slots:
         QCOMPARE(session().GameName(), QStringLiteral("Klondike Reversed"));
         QCOMPARE(session().GameNo().toString(), QStringLiteral("77"));
 
-        app::Custom().StandardGame(QStringLiteral("Lawn"));
-        QVERIFY(app::Custom().SaveStudioGame(QStringLiteral("Lawn - Easy"), true, false));
+        app::definitions().StandardGame(QStringLiteral("Lawn"));
+        QVERIFY(app::definitions().SaveStudioGame(QStringLiteral("Lawn - Easy"), true, false));
         QVERIFY(session().PlayString(QStringLiteral("Lawn - Easy - 12")));
         QCOMPARE(session().GameName(), QStringLiteral("Lawn - Easy"));
         QCOMPARE(session().GameNo().toString(), QStringLiteral("12"));
-        QCOMPARE(app::Custom().HSpace(), qint16(13));
+        QCOMPARE(app::definitions().HSpace(), qint16(13));
     }
 
     void refusedStartsChangeNothing_data()
@@ -213,7 +213,7 @@ private slots:
         m_table->prompts.messages.clear();
         QVERIFY(!session().PlayString(dealText));
         QCOMPARE(m_table->prompts.messages.size(), 1);
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
         QCOMPARE(session().GameNo().toInt(), 4711);
         QCOMPARE(journal().GetTransID(), short(3));
         QCOMPARE(m_table->table(), table);
@@ -221,7 +221,7 @@ private slots:
 
     void aFirstRandomGameIsKlondikeThenTheLastGame()
     {
-        QVERIFY(cGamePlay::LastGName().isEmpty());
+        QVERIFY(Game::LastGName().isEmpty());
         QVERIFY(session().PlayRandom());
         QCOMPARE(session().GameName(), QStringLiteral("Klondike"));
         QVERIFY(session().GameNo().toLongLong() >= 1);
@@ -232,7 +232,7 @@ private slots:
 
     void restartDealsTheSameTableAfresh()
     {
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         const QStringList start = m_table->table();
         const short startMoves = session().Moves();
@@ -247,12 +247,12 @@ private slots:
 
     void theFirstAutomaticMovesOfANewDealAreMade()
     {
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         // Find a deal with an Ace on top of a tableau pile.
         for (int number = 1; number < 200; ++number) {
             QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), number));
-            if (app::Play().GetTop(area::Foundation, 0) < 0) continue;
-            QCOMPARE(app::Play().Num(app::Play().GetPicID(area::Foundation, 0, 0)), short(0));
+            if (app::table().GetTop(area::Foundation, 0) < 0) continue;
+            QCOMPARE(app::table().Num(app::table().GetPicID(area::Foundation, 0, 0)), short(0));
             QVERIFY(session().Moves() >= 1);
             QCOMPARE(journal().DCell(1), short(area::Foundation));
             return;
@@ -268,14 +268,14 @@ private slots:
         session().SetRedealsComp(1);
         session().PauseGame(true);
         session().ClearArea();
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
         QVERIFY(!session().Game_Running());
         QVERIFY(!session().ClockRunning());
         QVERIFY(!session().PauseStatus());
         QCOMPARE(session().Time(), 0);
         QCOMPARE(session().RedealsComp(), short(0));
-        QCOMPARE(app::Play().TotalCards(), short(0));
-        QCOMPARE(app::Play().GetTop(area::Stock, 0), short(-1));
+        QCOMPARE(app::table().TotalCards(), short(0));
+        QCOMPARE(app::table().GetTop(area::Stock, 0), short(-1));
         // The journal outlives the game for the finish step and the history.
         QCOMPARE(journal().GetTransTop(), short(2));
     }
@@ -287,8 +287,8 @@ private slots:
         session().SetTime(30);
         const QStringList table = m_table->table();
         session().Unload();
-        QCOMPARE(mGeneral::UnFin.Get(), qint16(1));
-        const QString file = app::Data().UnFinFile();
+        QCOMPARE(GeneralSettings::UnFin.Get(), qint16(1));
+        const QString file = app::catalogue().UnFinFile();
         QVERIFY(QFile::exists(file));
 
         session().ClearArea();
@@ -297,22 +297,22 @@ private slots:
         QCOMPARE(session().Time(), 30);
         QCOMPARE(session().Moves(), short(4));
         QVERIFY(session().Game_Running());
-        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::IncompleteFile));
+        QCOMPARE(session().Game_LoadingType(), short(Game::IncompleteFile));
     }
 
     void unloadWithoutKeepingOrWithoutAGame()
     {
-        mGeneral::UnFin.Save(1);
+        GeneralSettings::UnFin.Save(1);
         session().Unload();
-        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
+        QCOMPARE(GeneralSettings::UnFin.Get(), qint16(0));
 
-        mOptions::GameSave.Save(0);
+        OptionSettings::GameSave.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         session().Unload();
-        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
-        QVERIFY(!QFile::exists(app::Data().UnFinFile()));
+        QCOMPARE(GeneralSettings::UnFin.Get(), qint16(0));
+        QVERIFY(!QFile::exists(app::catalogue().UnFinFile()));
         // Ended, not cleared: the shut-down closes the window next.
-        QCOMPARE(app::Play().TotalCards(), short(52));
+        QCOMPARE(app::table().TotalCards(), short(52));
     }
 
     void aFinishedGameFileIsShownForItsReplay_data()
@@ -335,10 +335,10 @@ private slots:
         session().ClearArea();
 
         QVERIFY(session().PlayFile(path, false));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::FinishedShown));
+        QCOMPARE(session().Game_Status(), short(Game::FinishedShown));
         QVERIFY(!session().Game_Running());
         QVERIFY(!session().ClockRunning());
-        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::FinishedFile));
+        QCOMPARE(session().Game_LoadingType(), short(Game::FinishedFile));
         QCOMPARE(m_replays, 1);
         QCOMPARE(m_table->table(), dealt);
         QCOMPARE(journal().GetTransID(), short(0));
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(session().Score(), score);
         QVERIFY(m_captions.last().endsWith(QStringLiteral(" [Finished Game]")));
         // The stock place does nothing while a finished game is shown.
-        app::Play().PressStockPlace();
+        app::table().PressStockPlace();
         QCOMPARE(journal().GetTransTop(), short(6));
     }
 
@@ -359,12 +359,12 @@ private slots:
         QVERIFY(session().IsPending());
         QCOMPARE(session().PendingPath(), path);
         QVERIFY(m_captions.last().contains(QStringLiteral(" [Pending List Game]")));
-        app::Play().StockDeal();
+        app::table().StockDeal();
 
         // Leaving the program writes it back, not as the unfinished game.
         session().Unload();
-        QCOMPARE(mGeneral::UnFin.Get(), qint16(0));
-        QVERIFY(!QFile::exists(app::Data().UnFinFile()));
+        QCOMPARE(GeneralSettings::UnFin.Get(), qint16(0));
+        QVERIFY(!QFile::exists(app::catalogue().UnFinFile()));
         QVERIFY(QFile::exists(path));
         session().ClearArea();
         QVERIFY(session().PlayFile(path, false));
@@ -379,7 +379,7 @@ private slots:
 
         QVERIFY(!session().PlayPendFile(path));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
         QVERIFY(session().PendingPath().isEmpty());
         QVERIFY(m_table->prompts.lastMessage().contains(QStringLiteral("does not fit")));
     }
@@ -392,7 +392,7 @@ private slots:
         QVERIFY(session().PlayFavFile(path));
         QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
         QCOMPARE(session().GameNo().toString(), QStringLiteral("321"));
-        QCOMPARE(session().Game_LoadingType(), short(cGamePlay::NewGame));
+        QCOMPARE(session().Game_LoadingType(), short(Game::NewGame));
 
         m_table->prompts.messages.clear();
         QVERIFY(!session().PlayFavFile(dir.filePath(QStringLiteral("missing"))));

@@ -1,10 +1,10 @@
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/m_Main.h"
-#include "core/mGeneral.h"
+#include "core/GameCatalogue.h"
+#include "core/Lifecycle.h"
+#include "core/GeneralSettings.h"
 #include "platform/IClock.h"
 #include "settings/RegistryError.h"
-#include "stats/mPlayers.h"
+#include "stats/PlayerSettings.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/TestMain.h"
@@ -24,9 +24,9 @@ struct WindowRecorder {
     QStringList calls;
     bool failToOpen = false;
 
-    m_Main::StartGameHooks hooks()
+    Lifecycle::StartGameHooks hooks()
     {
-        m_Main::StartGameHooks h;
+        Lifecycle::StartGameHooks h;
         h.playFile = [this](const QString& fileName, bool addToRecent) {
             calls.append(QStringLiteral("play %1 %2").arg(fileName, addToRecent ? "recent" : "quiet"));
             if (failToOpen)
@@ -56,15 +56,15 @@ private slots:
         services.settings = &settings;
         services.prompts = &prompts;
         services.clock = &clock;
-        m_Main::CreateObjects(services);
-        m_Main::SetupProduct();
+        Lifecycle::CreateObjects(services);
+        Lifecycle::SetupProduct();
     }
 
     void cleanup() { app::Release(); }
 
     void setupFillsProfileAndStandardGames()
     {
-        const cData& data = app::Data();
+        const GameCatalogue& data = app::catalogue();
         QCOMPARE(data.ProdName(), QStringLiteral("Quorrel 6.0"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorrel 6.0"));
         QCOMPARE(data.IncExt(), QStringLiteral(".qv0"));
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, path);
-        QCOMPARE(m_Main::CommandLine(arguments), path);
+        QCOMPARE(Lifecycle::CommandLine(arguments), path);
     }
 
     void startGameChoosesFirstGame_data()
@@ -126,15 +126,15 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(int, unFinAfter);
 
-        mGeneral::UnFin.Save(unFin);
+        GeneralSettings::UnFin.Save(unFin);
         if (answer >= 0)
             prompts.answers.enqueue(MsgAnswer(answer));
         WindowRecorder windows;
-        m_Main::StartGameStep(commandLine, windows.hooks());
+        Lifecycle::StartGameStep(commandLine, windows.hooks());
 
-        expectedCall.replace(QStringLiteral("UNFIN"), app::Data().UnFinFile());
+        expectedCall.replace(QStringLiteral("UNFIN"), app::catalogue().UnFinFile());
         QCOMPARE(windows.calls, QStringList{expectedCall});
-        QCOMPARE(mGeneral::UnFin.Get(), qint16(unFinAfter));
+        QCOMPARE(GeneralSettings::UnFin.Get(), qint16(unFinAfter));
         QCOMPARE(prompts.messages.size(), asked ? 1 : 0);
         if (asked) {
             const FakePrompts::Shown& shown = prompts.messages.first();
@@ -149,46 +149,46 @@ private slots:
 
     void damagedUnfinishedGameIsIgnored()
     {
-        mGeneral::UnFin.Save(1);
+        GeneralSettings::UnFin.Save(1);
         WindowRecorder windows;
         windows.failToOpen = true;
-        m_Main::StartGameStep(QString(), windows.hooks());
+        Lifecycle::StartGameStep(QString(), windows.hooks());
         QCOMPARE(windows.calls.size(), 1);
         QVERIFY(windows.calls.first().startsWith(QStringLiteral("play ")));
     }
 
     void firstRunMakesPlayerOne()
     {
-        QCOMPARE(mPlayers::PlayerCount(), 0);
-        m_Main::LoadStep();
-        QCOMPARE(mPlayers::GetPlayerSlot(1), QStringLiteral("Player1"));
-        QCOMPARE(mPlayers::CurPlayer.Get(), QStringLiteral("Player1"));
-        QCOMPARE(mPlayers::PlayerCount(), 1);
-        QCOMPARE(app::Data().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
+        QCOMPARE(PlayerSettings::PlayerCount(), 0);
+        Lifecycle::LoadStep();
+        QCOMPARE(PlayerSettings::GetPlayerSlot(1), QStringLiteral("Player1"));
+        QCOMPARE(PlayerSettings::CurPlayer.Get(), QStringLiteral("Player1"));
+        QCOMPARE(PlayerSettings::PlayerCount(), 1);
+        QCOMPARE(app::catalogue().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
     }
 
     void laterRunKeepsPlayers()
     {
-        mPlayers::SetPlayerName(1, QStringLiteral("Ann"), false);
-        mPlayers::SetPlayerName(2, QStringLiteral("Bob"), true);
-        m_Main::LoadStep();
-        QCOMPARE(mPlayers::GetPlayerSlot(1), QStringLiteral("Ann"));
-        QCOMPARE(mPlayers::GetPlayerSlot(2), QStringLiteral("Bob"));
-        QCOMPARE(mPlayers::GetPlayerSlot(3), QString());
-        QCOMPARE(mPlayers::CurPlayer.Get(), QStringLiteral("Bob"));
+        PlayerSettings::SetPlayerName(1, QStringLiteral("Ann"), false);
+        PlayerSettings::SetPlayerName(2, QStringLiteral("Bob"), true);
+        Lifecycle::LoadStep();
+        QCOMPARE(PlayerSettings::GetPlayerSlot(1), QStringLiteral("Ann"));
+        QCOMPARE(PlayerSettings::GetPlayerSlot(2), QStringLiteral("Bob"));
+        QCOMPARE(PlayerSettings::GetPlayerSlot(3), QString());
+        QCOMPARE(PlayerSettings::CurPlayer.Get(), QStringLiteral("Bob"));
     }
 
     void failingStepIsSkipped()
     {
         QStringList ran;
-        const QList<m_Main::StartupStep> steps = {
+        const QList<Lifecycle::StartupStep> steps = {
             {QStringLiteral("one"), [&] { ran << "one"; }},
             {QStringLiteral("settings"), [&] { ran << "settings"; throw RegistryError(26001, "x", "write failed"); }},
             {QStringLiteral("three"), [&] { ran << "three"; }},
             {QStringLiteral("odd"), [&] { ran << "odd"; throw 42; }},
             {QStringLiteral("five"), [&] { ran << "five"; }},
         };
-        const QStringList failed = m_Main::RunSteps(steps);
+        const QStringList failed = Lifecycle::RunSteps(steps);
         QCOMPARE(ran, (QStringList{"one", "settings", "three", "odd", "five"}));
         QCOMPARE(failed, (QStringList{"settings", "odd"}));
     }
@@ -196,18 +196,18 @@ private slots:
     void loadStepSurvivesUnwritableSettings()
     {
         settings.failWrites = true;
-        m_Main::LoadStep();  // the first-player write fails; the start goes on
-        QCOMPARE(mPlayers::PlayerCount(), 0);
-        QCOMPARE(app::Data().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
+        Lifecycle::LoadStep();  // the first-player write fails; the start goes on
+        QCOMPARE(PlayerSettings::PlayerCount(), 0);
+        QCOMPARE(app::catalogue().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
     }
 
     void shutDownClosesAndReleasesOnce()
     {
         int closed = 0;
-        m_Main::ShutDownStep([&] { ++closed; throw std::runtime_error("a window refused"); });
+        Lifecycle::ShutDownStep([&] { ++closed; throw std::runtime_error("a window refused"); });
         QCOMPARE(closed, 1);
         QVERIFY(!app::IsCreated());
-        m_Main::ShutDownStep([&] { ++closed; });  // after the release: nothing
+        Lifecycle::ShutDownStep([&] { ++closed; });  // after the release: nothing
         QCOMPARE(closed, 1);
         init();  // cleanup() releases again
     }

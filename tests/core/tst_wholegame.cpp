@@ -1,11 +1,11 @@
 // A whole game through the public operations: a numbered deal, moves by a
 // simple greedy player, the win, and the finished game saved and replayed.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cGames.h"
-#include "journal/cEngine.h"
+#include "core/Game.h"
+#include "engine/TableLayout.h"
+#include "journal/Journal.h"
 #include "mainwindow/FinishDialogHook.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/GreedyPlayer.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -18,7 +18,7 @@ namespace {
 // The greedy player with autoplay sending the cards home, to the win.
 bool playGreedily(int maxActions)
 {
-    return PlayGreedily(maxActions, [] { return app::Engine().TotalGoalCards() == 52; });
+    return PlayGreedily(maxActions, [] { return app::journal().TotalGoalCards() == 52; });
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ class TestWholeGame : public QObject {
     int winnableNumber()
     {
         for (int number = 1; number <= 400; ++number) {
-            if (!app::GamePlay().PlayNumber(QStringLiteral("Klondike"), number)) return 0;
+            if (!app::game().PlayNumber(QStringLiteral("Klondike"), number)) return 0;
             if (playGreedily(3000)) return number;
         }
         return 0;
@@ -44,7 +44,7 @@ private slots:
         WipeProgramFolders();
         m_table = std::make_unique<TableFixture>();
         SetupCatalogue();
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         m_finishCalls = 0;
         SetFinishDialogHandler([this] { ++m_finishCalls; });
     }
@@ -58,8 +58,8 @@ private slots:
     {
         const int number = winnableNumber();
         QVERIFY2(number > 0, "the greedy player won none of the first 400 deals");
-        cGamePlay& session = app::GamePlay();
-        cEngine& journal = app::Engine();
+        Game& session = app::game();
+        Journal& journal = app::journal();
 
         // The same deal from the start: the same game again, move for move.
         const short moves = journal.GetTransID();
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(journal.SavetoFile(file));
         session.ClearArea();
         QVERIFY(session.PlayFile(file, false));
-        QCOMPARE(session.Game_Status(), short(cGamePlay::FinishedShown));
+        QCOMPARE(session.Game_Status(), short(Game::FinishedShown));
         QCOMPARE(journal.GetTransTop(), moves);
         short speed = 0;
         journal.RedoAll(speed);

@@ -2,10 +2,10 @@
 // definition in a game file's header, the preview and the display names.
 #include "core/App.h"
 #include "core/Names.h"
-#include "core/cData.h"
-#include "engine/cCustom.h"
+#include "core/GameCatalogue.h"
+#include "engine/Definitions.h"
 #include "journal/GameFileHeader.h"
-#include "platform/cPictures.h"
+#include "platform/Pictures.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/ProgramFolders.h"
@@ -59,8 +59,8 @@ class TestCustom : public QObject {
     FakePrompts prompts;
     MemorySettings memory;
 
-    cCustom& custom() { return app::Custom(); }
-    QString gam(const QString& name) { return app::Data().GamesFolder() + "/" + name + ".gam"; }
+    Definitions& custom() { return app::definitions(); }
+    QString gam(const QString& name) { return app::catalogue().GamesFolder() + "/" + name + ".gam"; }
 
 private slots:
     void init()
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QList<int>, values);
         custom().SetDefinition(odd());
         QVERIFY(custom().Init(name));
-        const cCustom& c = custom();
+        const Definitions& c = custom();
         QCOMPARE(c.GameName(), name);
         const QList<int> got{c.HPiles(), c.HOrder(), c.HSpace(), c.HAK(), c.HMulti(),
                              c.Suits(), c.MOrder(), c.GOrder(), c.GBase(), c.GCards()};
@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(prompts.messages[0].text, QString("Successfully Saved Game : New Game 01"));
         QCOMPARE(prompts.messages[0].icon, MsgIcon::Information);
         // The catalogue lists it, and it loads back from its file.
-        QCOMPARE(app::Data().GetGameID("New Game 01"), qint16(6));
-        QVERIFY(app::Data().IsOriginal("New Game 01"));
+        QCOMPARE(app::catalogue().GetGameID("New Game 01"), qint16(6));
+        QVERIFY(app::catalogue().IsOriginal("New Game 01"));
         custom().SetDefinition(odd());
         QVERIFY(custom().Init("New Game 01"));
         QCOMPARE(custom().GameName(), QString("New Game 01"));
@@ -135,7 +135,7 @@ private slots:
         GameDefinition d = odd();
         d.GameName = "Neg";
         d.MOrder = -1;
-        QCOMPARE(cCustom::StudioFileText(d), QByteArray("\"Neg\"\r\n5,3,2,1,0,1,-1\r\n4,6,1\r\n"));
+        QCOMPARE(Definitions::StudioFileText(d), QByteArray("\"Neg\"\r\n5,3,2,1,0,1,-1\r\n4,6,1\r\n"));
     }
 
     void invalidNamesAreRefused_data()
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(prompts.messages[0].text, QString("Please Enter a valid Game Name"));
         QCOMPARE(prompts.messages[0].icon, MsgIcon::None);
         QCOMPARE(prompts.messages[0].buttons, MsgButtons::Ok);
-        QVERIFY(QDir(app::Data().GamesFolder()).isEmpty());
-        QCOMPARE(app::Data().TotalGames(), qint16(5));
+        QVERIFY(QDir(app::catalogue().GamesFolder()).isEmpty());
+        QCOMPARE(app::catalogue().TotalGames(), qint16(5));
     }
 
     void validNames()
@@ -213,8 +213,8 @@ private slots:
     void studioGamesListing()
     {
         for (const char* f : {"X.GAM", "Zeta.gam", "Progam", "notes.txt", "y.gamx", "gam", "a.Gam"})
-            writeFile(app::Data().GamesFolder() + "/" + f, "\"x\"\r\n7,6,12,0,1,2,0\r\n0,0,0\r\n");
-        QDir().mkpath(app::Data().GamesFolder() + "/Sub.gam.d");
+            writeFile(app::catalogue().GamesFolder() + "/" + f, "\"x\"\r\n7,6,12,0,1,2,0\r\n0,0,0\r\n");
+        QDir().mkpath(app::catalogue().GamesFolder() + "/Sub.gam.d");
         const QStringList list = custom().GetStudioGames();
         QCOMPARE(list, (QStringList{"4", "a", "Pr", "X", "Zeta"}));
     }
@@ -232,7 +232,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         GameDefinition d = odd();
-        QVERIFY(cCustom::ParseStudioFile(content, d));
+        QVERIFY(Definitions::ParseStudioFile(content, d));
         QCOMPARE(d.GameName, QString("Read Me"));
         QCOMPARE(d.HPiles, qint16(7));
         QCOMPARE(d.HSpace, qint16(12));
@@ -278,8 +278,8 @@ private slots:
     {
         QFETCH(QByteArray, content);
         writeFile(gam("Broken"), content);
-        app::Data().Refresh_NewGames();
-        QVERIFY(app::Data().IsOriginal("Broken"));
+        app::catalogue().Refresh_NewGames();
+        QVERIFY(app::catalogue().IsOriginal("Broken"));
         custom().SetDefinition(odd());
         QVERIFY(!custom().LoadStudioFile("Broken"));
         QVERIFY(!custom().Init("Broken"));
@@ -289,7 +289,7 @@ private slots:
     void missingFileIsRefused()
     {
         writeFile(gam("Gone"), "\"Gone\"\r\n7,6,12,0,1,2,0\r\n0,0,0\r\n");
-        app::Data().Refresh_NewGames();
+        app::catalogue().Refresh_NewGames();
         QFile::remove(gam("Gone"));
         custom().SetDefinition(odd());
         QVERIFY(!custom().Init("Gone"));
@@ -325,7 +325,7 @@ private slots:
         custom().Home(9, 15, 13, 1, 1, 1, 4);
         custom().Goal(8, 13, 4);
         custom().Res(3, 2);
-        const cCustom& c = custom();
+        const Definitions& c = custom();
         QCOMPARE((QList<int>{c.HPiles(), c.HOrder(), c.HSpace(), c.HAK(), c.HMulti(), c.Suits(),
                              c.MOrder(), c.GOrder(), c.GBase(), c.GCards(), c.RPiles(), c.RCards()}),
                  (QList<int>{9, 15, 13, 1, 1, 1, 4, 8, 13, 4, 3, 2}));
@@ -335,7 +335,7 @@ private slots:
     {
         QVERIFY(custom().Init("Klondike Reversed"));
         custom().Res(1, 2);
-        cPictures& p = app::Pictures();
+        Pictures& p = app::pictures();
         QImage target(400, 200, QImage::Format_ARGB32_Premultiplied);
         target.fill(Qt::transparent);
         custom().Update_Pic(target);
@@ -385,11 +385,11 @@ private slots:
         QFETCH(QString, function);
         QFETCH(int, code);
         QFETCH(QString, name);
-        const QHash<QString, QString (*)(int)> f{{"Order", cCustom::OrderName},
-                                                 {"Base", cCustom::BaseName},
-                                                 {"Space", cCustom::SpaceName},
-                                                 {"Flag", cCustom::FlagName},
-                                                 {"Suits", cCustom::SuitsName}};
+        const QHash<QString, QString (*)(int)> f{{"Order", Definitions::OrderName},
+                                                 {"Base", Definitions::BaseName},
+                                                 {"Space", Definitions::SpaceName},
+                                                 {"Flag", Definitions::FlagName},
+                                                 {"Suits", Definitions::SuitsName}};
         QCOMPARE(f.value(function)(code), name);
     }
 };

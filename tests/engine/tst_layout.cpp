@@ -1,22 +1,22 @@
 // The table layout: what the builder makes of a definition, and where each
 // table place lies on the screen.
 #include "core/App.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 #include "platform/Headless.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
 
-cGames& games() { return app::Games(); }
+TableLayout& games() { return app::layout(); }
 
 // A Klondike-like game with the given number of tableau piles.
 void defineGame(short piles)
 {
-    cCustom& def = app::Custom();
+    Definitions& def = app::definitions();
     def.StandardGame(QStringLiteral("Klondike"));
     def.SetHPiles(piles);
     games().BuildLayout();
@@ -39,7 +39,7 @@ private slots:
 
     void buildsTheStandardLayout()
     {
-        QVERIFY(app::Custom().Init(QStringLiteral("Klondike Reversed")));
+        QVERIFY(app::definitions().Init(QStringLiteral("Klondike Reversed")));
         games().BuildLayout();
         QCOMPARE(games().Piles(area::Tableau), short(7));
         QCOMPARE(games().Order(area::Tableau), 1);
@@ -130,7 +130,7 @@ private slots:
 
     void faceDownCardsAreCloserTogether()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 1));
         m_table->arrange({"tableau 0: #K0 #K1 #K2"});
         // The first face-up card on three face-down ones, then the next.

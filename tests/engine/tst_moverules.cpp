@@ -1,15 +1,15 @@
 // The move rules: card order with wrapping, runs, drops on the tableau and
 // the foundations, and what may be picked up.
 #include "core/App.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "settings/mOptions.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
-cPlay& play() { return app::Play(); }
+TableModel& play() { return app::table(); }
 }
 
 class TestMoveRules : public QObject {
@@ -18,7 +18,7 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
     }
     void cleanup() { m_table.reset(); }
 
@@ -124,9 +124,9 @@ private slots:
         QFETCH(QString, card);
         QFETCH(int, pile);
         QFETCH(bool, accepted);
-        QVERIFY(app::Custom().Init(game));
-        app::Custom().SetHAK(short(hak));
-        app::Games().BuildLayout();
+        QVERIFY(app::definitions().Init(game));
+        app::definitions().SetHAK(short(hak));
+        app::layout().BuildLayout();
         QVERIFY(play().Init(1));
         m_table->arrange({"tableau 0: T0", "tableau 1: 51", "tableau 2: A0", "tableau 3: K0",
                           "tableau 4:", "waste 0: " + card});
@@ -166,9 +166,9 @@ private slots:
 
     void foundationsWrapAndStopAtThirteen()
     {
-        QVERIFY(app::Custom().Init(QStringLiteral("Klondike")));
-        app::Custom().Goal(4, 6, 0);  // up in any suit from the Seven
-        app::Games().BuildLayout();
+        QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
+        app::definitions().Goal(4, 6, 0);  // up in any suit from the Seven
+        app::layout().BuildLayout();
         QVERIFY(play().Init(1));
         QCOMPARE(play().BaseCard(), short(6));
         m_table->arrange({"foundation 0: 70 81 92 T3 J0 Q1", "waste 0: A2 K2"});
@@ -219,9 +219,9 @@ private slots:
         QFETCH(int, multi);
         QFETCH(QString, card);
         QFETCH(int, carried);
-        QVERIFY(app::Custom().Init(QStringLiteral("Klondike")));
-        app::Custom().SetHMulti(short(multi));
-        app::Games().BuildLayout();
+        QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
+        app::definitions().SetHMulti(short(multi));
+        app::layout().BuildLayout();
         QVERIFY(play().Init(1));
         m_table->arrange({"tableau 0: #K0 T1 90 81", "tableau 1: T3 92 71", "tableau 2: Q2",
                           "waste 0: 41 52", "foundation 0: A0 20", "stock 0: #K3"});

@@ -1,20 +1,20 @@
 // Pointer play: press, drag and release with the two hit-test passes,
 // returning refused drags, double-clicks and presses on the stock.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
 
-cPlay& play() { return app::Play(); }
-const cGames& games() { return app::Games(); }
-const Transaction& lastTrans() { return app::Engine().Trans(app::Engine().GetTransTop()); }
+TableModel& play() { return app::table(); }
+const TableLayout& games() { return app::layout(); }
+const Transaction& lastTrans() { return app::journal().Trans(app::journal().GetTransTop()); }
 
 QPoint placeOf(short cell, short pile, short pos)
 {
@@ -29,7 +29,7 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 1));
         m_table->startGame();
     }
@@ -43,13 +43,13 @@ private slots:
         QCOMPARE(play().MultiCount(), short(2));
         QCOMPARE(play().Carried(1), m_table->card("80"));
         QCOMPARE(play().Carried(2), m_table->card("71"));
-        QCOMPARE(m_table->surface.sprite(cPlay::CardSprite(nine)).size, QSize(1065, 1440 + 500));
-        QVERIFY(m_table->surface.sprite(cPlay::CardSprite(m_table->card("71"))).carried);
+        QCOMPARE(m_table->surface.sprite(TableModel::CardSprite(nine)).size, QSize(1065, 1440 + 500));
+        QVERIFY(m_table->surface.sprite(TableModel::CardSprite(m_table->card("71"))).carried);
 
         dragTo(nine, placeOf(0, 3, 0) + QPoint(40, 260));
         // The carried cards follow the dragged one.
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(m_table->card("80"))),
-                 m_table->surface.pos(cPlay::CardSprite(nine)) + QPoint(0, 250));
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("80"))),
+                 m_table->surface.pos(TableModel::CardSprite(nine)) + QPoint(0, 250));
         QVERIFY(play().ReleaseCard(nine));
 
         QCOMPARE(m_table->line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
@@ -57,14 +57,14 @@ private slots:
         QCOMPARE(m_table->recorded(), 1);
         QCOMPARE(lastTrans().PicID, nine);
         QCOMPARE(lastTrans().mCards, short(2));
-        QCOMPARE(lastTrans().tMod, std::int32_t(cPlay::UncoveredTurned));
+        QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::UncoveredTurned));
         QVERIFY(!play().Dragging());
         for (short pos = 1; pos <= 3; ++pos) {
-            const SpriteId s = cPlay::CardSprite(play().GetPicID(0, 3, pos));
+            const SpriteId s = TableModel::CardSprite(play().GetPicID(0, 3, pos));
             QCOMPARE(m_table->surface.pos(s), QPoint(placeOf(0, 3, 0).x(), placeOf(0, 3, 0).y() + 250 * pos));
             QVERIFY(!m_table->surface.sprite(s).carried);
         }
-        QCOMPARE(m_table->surface.sprite(cPlay::CardSprite(nine)).size, QSize(1065, 1440));
+        QCOMPARE(m_table->surface.sprite(TableModel::CardSprite(nine)).size, QSize(1065, 1440));
     }
 
     void aRunNeverGoesToAFoundation()
@@ -82,27 +82,27 @@ private slots:
     {
         m_table->arrange({"tableau 0: #K0 91 80 71", "tableau 3: T1"});
         const short nine = m_table->card("91");
-        const QPoint origin = m_table->surface.pos(cPlay::CardSprite(nine));
+        const QPoint origin = m_table->surface.pos(TableModel::CardSprite(nine));
         QVERIFY(press("91"));
         dragTo(nine, placeOf(0, 3, 0) + QPoint(0, 250));  // same colour: refused
         QVERIFY(play().ReleaseCard(nine));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #K0 91 80 71"));
         QCOMPARE(m_table->recorded(), 0);
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(nine)), origin);
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(m_table->card("80"))), origin + QPoint(0, 250));
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(m_table->card("71"))), origin + QPoint(0, 500));
-        QVERIFY(!m_table->surface.sprite(cPlay::CardSprite(m_table->card("71"))).carried);
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(nine)), origin);
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("80"))), origin + QPoint(0, 250));
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("71"))), origin + QPoint(0, 500));
+        QVERIFY(!m_table->surface.sprite(TableModel::CardSprite(m_table->card("71"))).carried);
         QVERIFY(!play().Dragging());
     }
 
     void aReleaseOverItsOwnPileChangesNothing()
     {
         m_table->arrange({"waste 0: 91", "tableau 0: T0"});
-        const QPoint origin = m_table->surface.pos(cPlay::CardSprite(m_table->card("91")));
+        const QPoint origin = m_table->surface.pos(TableModel::CardSprite(m_table->card("91")));
         QVERIFY(press("91"));
         QVERIFY(play().ReleaseCard(m_table->card("91")));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 91"));
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(m_table->card("91"))), origin);
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("91"))), origin);
         QCOMPARE(m_table->recorded(), 0);
     }
 
@@ -159,7 +159,7 @@ private slots:
     {
         m_table->arrange({"tableau 0: T0", "waste 0: 91"});
         const short nine = m_table->card("91");
-        const SpriteId sprite = cPlay::CardSprite(nine);
+        const SpriteId sprite = TableModel::CardSprite(nine);
         const QPoint b = placeOf(0, 0, 0);
         QCOMPARE(b.x(), 1748);
         // Centre 1748.5 rounds to 1748: on the edge, not inside.
@@ -202,8 +202,8 @@ private slots:
 
     void onlyTopCardsWithoutMultiMove()
     {
-        app::Custom().SetHMulti(0);
-        app::Games().BuildLayout();
+        app::definitions().SetHMulti(0);
+        app::layout().BuildLayout();
         m_table->arrange({"tableau 0: 91 80"});
         QVERIFY(!press("91"));
         QVERIFY(press("80"));
@@ -212,21 +212,21 @@ private slots:
     void pressingResumesAPausedGameAndStartsTheClock()
     {
         m_table->arrange({"tableau 0: #K0 91"});
-        app::GamePlay().PauseGame(true);
-        QVERIFY(!app::GamePlay().ClockRunning());
+        app::game().PauseGame(true);
+        QVERIFY(!app::game().ClockRunning());
         QVERIFY(!press("K0"));  // even a press that starts no drag
-        QVERIFY(!app::GamePlay().PauseStatus());
-        QVERIFY(app::GamePlay().ClockRunning());
+        QVERIFY(!app::game().PauseStatus());
+        QVERIFY(app::game().ClockRunning());
     }
 
     void nothingHappensWithoutARunningGame()
     {
         m_table->arrange({"waste 0: A1", "tableau 0: 91"});
-        app::GamePlay().SetGame_Running(false);
-        app::GamePlay().SetGame_Status(2);
-        app::GamePlay().PauseGame(true);
+        app::game().SetGame_Running(false);
+        app::game().SetGame_Status(2);
+        app::game().PauseGame(true);
         QVERIFY(!press("91"));
-        QVERIFY(app::GamePlay().PauseStatus());
+        QVERIFY(app::game().PauseStatus());
         play().DoubleClick(m_table->card("A1"));
         play().PressStockPlace();
         QCOMPARE(m_table->recorded(), 0);
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A1"));
         play().DoubleClick(m_table->card("A2"));
         QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A2"));
-        QCOMPARE(lastTrans().tMod, std::int32_t(cPlay::PlainMove));
+        QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::PlainMove));
         // Not from a foundation, not a covered or face-down card.
         play().DoubleClick(m_table->card("A1"));
         play().DoubleClick(m_table->card("20"));
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(!press(below));  // any stock card deals the top one
         QCOMPARE(play().CardPlace(top), (TablePlace{area::Waste, 0, 0}));
         QCOMPARE(play().FaceMode(top), short(-1));
-        QCOMPARE(lastTrans().tMod, std::int32_t(cPlay::StockDealt));
+        QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::StockDealt));
         QCOMPARE(play().GetTop(area::Stock, 0), short(22));
     }
 
@@ -269,9 +269,9 @@ private:
     // Drags the pressed card so that its top-left lies at `to`.
     void dragTo(short id, QPoint to)
     {
-        const QPoint at = m_table->surface.pos(cPlay::CardSprite(id));
+        const QPoint at = m_table->surface.pos(TableModel::CardSprite(id));
         play().DragCard(id, 500 + to.x() - at.x(), 300 + to.y() - at.y());
-        QCOMPARE(m_table->surface.pos(cPlay::CardSprite(id)), to);
+        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(id)), to);
     }
 
     std::unique_ptr<TableFixture> m_table;

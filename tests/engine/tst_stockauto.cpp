@@ -1,19 +1,19 @@
 // The stock and its redeal, the automatic moves to the foundations and the win.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
 #include "mainwindow/FinishDialogHook.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
 
-cPlay& play() { return app::Play(); }
-cEngine& journal() { return app::Engine(); }
+TableModel& play() { return app::table(); }
+Journal& journal() { return app::journal(); }
 
 QList<short> pile(short cell)
 {
@@ -24,7 +24,7 @@ QList<short> pile(short cell)
 
 PictureRef stockMarker(const TableFixture& t)
 {
-    return t.surface.picture(cPlay::MarkerSprite(area::Stock, 0));
+    return t.surface.picture(TableModel::MarkerSprite(area::Stock, 0));
 }
 
 const QString kAllButKings[4] = {
@@ -39,7 +39,7 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 1));
         m_table->startGame();
     }
@@ -64,22 +64,22 @@ private slots:
         QCOMPARE(pile(area::Stock), stock);  // the first card dealt is on top again
         QCOMPARE(play().GetTop(area::Waste, 0), short(-1));
         for (short id : stock) QCOMPARE(play().FaceMode(id), short(0));
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
         // One journal step: 23 linked transactions and a closing one.
         QCOMPARE(journal().GetTransTop(), short(48));
         for (short t = 25; t <= 47; ++t) QCOMPARE(journal().Trans(t).Multi, short(1));
         QCOMPARE(journal().Trans(48).Multi, short(0));
-        QCOMPARE(journal().Trans(48).tMod, std::int32_t(cPlay::RedealReturned));
+        QCOMPARE(journal().Trans(48).tMod, std::int32_t(TableModel::RedealReturned));
         QCOMPARE(journal().Trans(24).Multi, short(0));
         // Unlimited redeals: the stock place keeps offering one.
-        QCOMPARE(app::Games().StockNum(), short(2));
+        QCOMPARE(app::layout().StockNum(), short(2));
     }
 
     void aRedealOfAnEmptyWasteStillCounts()
     {
         m_table->arrange({"stock 0:", "waste 0:"});
         play().PressStockPlace();
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
         QCOMPARE(journal().GetTransTop(), short(0));
     }
 
@@ -94,14 +94,14 @@ private slots:
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
         m_table->arrange({"stock 0: #50", "waste 0:"});
-        app::GamePlay().SetGame_Running(false);
+        app::game().SetGame_Running(false);
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
     }
 
     void usedUpRedealsStopThePlace()
     {
-        cGames& g = app::Games();
+        TableLayout& g = app::layout();
         g.Ext(g.BaseX(), g.BaseY(), g.TotalCards(), 1, QString(), 0, 0);
         m_table->arrange({"stock 0:", "waste 0: 50 60"});
         play().PressStockPlace();
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
         for (int i = 0; i < 2; ++i) play().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
         play().PressStockPlace();
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 50 60"));
         play().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
@@ -119,19 +119,19 @@ private slots:
     void acesGoHomeInScanOrder()
     {
         m_table->arrange({"tableau 2: A1", "tableau 5: 32 A0", "waste 0: A2"});
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A1"));
         QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A0"));
         QCOMPARE(m_table->line("foundation 2"), QStringLiteral("foundation 2: A2"));
         QCOMPARE(journal().GetTransTop(), short(3));
-        for (short t = 1; t <= 3; ++t) QCOMPARE(journal().Trans(t).tMod, std::int32_t(cPlay::PlainMove));
+        for (short t = 1; t <= 3; ++t) QCOMPARE(journal().Trans(t).tMod, std::int32_t(TableModel::PlainMove));
     }
 
     void aMoveSetsOffAChain()
     {
         m_table->arrange({"tableau 0: 20", "tableau 1: K1 A0", "waste 0: 30"});
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         // The Ace goes home by hand; the Two and the Three follow by themselves.
         play().DoubleClick(m_table->card("A0"));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0 20 30"));
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: A1"));
         // Switched on, the next scan takes everything that fits.
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
         QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A1"));
@@ -155,32 +155,32 @@ private slots:
     void aDealtCardThatFitsGoesHomeAtOnce()
     {
         m_table->arrange({"stock 0: #K0 #A3"});
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         play().PressCard(m_table->card("K0"), 10, 10);
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A3"));
-        QCOMPARE(journal().Trans(1).tMod, std::int32_t(cPlay::StockDealt));
-        QCOMPARE(journal().Trans(2).tMod, std::int32_t(cPlay::PlainMove));
+        QCOMPARE(journal().Trans(1).tMod, std::int32_t(TableModel::StockDealt));
+        QCOMPARE(journal().Trans(2).tMod, std::int32_t(TableModel::PlainMove));
     }
 
     void redealsAndJournalMovesStartNoAutomaticMoves()
     {
         m_table->arrange({"tableau 0: A0", "tableau 1: 50", "stock 0:", "waste 0: 60"});
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         play().PressStockPlace();
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
-        play().MoveCard(m_table->card("50"), area::Tableau, 2, 0, cPlay::JournalMove, 0, 0, -1);
+        play().MoveCard(m_table->card("50"), area::Tableau, 2, 0, TableModel::JournalMove, 0, 0, -1);
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
     }
 
     void noAutomaticMovesOutsideAGameOrWhenTheGameForbidsThem()
     {
         m_table->arrange({"tableau 0: A0"});
-        mOptions::AutoPlay.Save(1);
-        app::GamePlay().SetGame_Status(2);
+        OptionSettings::AutoPlay.Save(1);
+        app::game().SetGame_Status(2);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
-        app::GamePlay().SetGame_Status(1);
-        cGames& g = app::Games();
+        app::game().SetGame_Status(1);
+        TableLayout& g = app::layout();
         g.Ext(g.BaseX(), g.BaseY(), g.TotalCards(), g.Redeals(), QString(), -1, 0);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
@@ -190,12 +190,12 @@ private slots:
     {
         // Foundations up in any suit: an Ace fits a full pile's King by the
         // wrap, but that pile takes no 14th card; the next pile must get it.
-        app::Custom().Goal(4, 0, 0);
-        app::Games().BuildLayout();
+        app::definitions().Goal(4, 0, 0);
+        app::layout().BuildLayout();
         QVERIFY(play().Init(1));
         m_table->startGame();
         m_table->arrange({"foundation 0: A0 21 32 43 50 61 72 83 90 T1 J2 Q3 K0", "tableau 0: A1"});
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         play().AutoMoveCheck();
         QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A1"));
         QVERIFY(!play().TryFoundation(m_table->card("Q0")));
@@ -216,10 +216,10 @@ private slots:
         int opened = 0;
         SetFinishDialogHandler([&opened] {
             ++opened;
-            app::GamePlay().SetGame_Running(false);  // the dialog ends the game
-            app::GamePlay().SetGame_Status(0);
+            app::game().SetGame_Running(false);  // the dialog ends the game
+            app::game().SetGame_Status(0);
         });
-        mOptions::AutoPlay.Save(autoplay ? 1 : 0);
+        OptionSettings::AutoPlay.Save(autoplay ? 1 : 0);
         play().DoubleClick(m_table->card("K0"));
         if (!autoplay) {
             QCOMPARE(opened, 0);

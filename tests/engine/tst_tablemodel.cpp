@@ -1,18 +1,18 @@
 // The table model: piles and tops, placing and moving cards, clearing.
-#include "appearance/mCustomize.h"
+#include "appearance/BackgroundSettings.h"
 #include "core/App.h"
-#include "core/cGamePlay.h"
+#include "core/Game.h"
 #include "engine/Twips.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
-cPlay& play() { return app::Play(); }
-const Transaction& lastTrans() { return app::Engine().Trans(app::Engine().GetTransTop()); }
+TableModel& play() { return app::table(); }
+const Transaction& lastTrans() { return app::journal().Trans(app::journal().GetTransTop()); }
 }  // namespace
 
 class TestTableModel : public QObject {
@@ -22,7 +22,7 @@ private slots:
     {
         // Automatic moves would change the positions under test.
         m_table = std::make_unique<TableFixture>();
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 4711));
         m_table->startGame();
     }
@@ -30,7 +30,7 @@ private slots:
 
     void unusedPilesReadEmpty()
     {
-        for (short pile = 0; pile < cPlay::kMaxPiles; ++pile) {
+        for (short pile = 0; pile < TableModel::kMaxPiles; ++pile) {
             QCOMPARE(play().GetTop(area::Reserve, pile), short(-1));
             if (pile >= 4) QCOMPARE(play().GetTop(area::Foundation, pile), short(-1));
             if (pile >= 7) QCOMPARE(play().GetTop(area::Tableau, pile), short(-1));
@@ -56,25 +56,25 @@ private slots:
     {
         m_table->arrange({"tableau 0: 90", "tableau 1: T1"});
         const short nine = m_table->card("90");
-        QVERIFY(play().MoveCard(nine, area::Tableau, 1, 1, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(nine, area::Tableau, 1, 1, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1 90"));
-        const SpriteId marker = cPlay::MarkerSprite(area::Tableau, 0);
+        const SpriteId marker = TableModel::MarkerSprite(area::Tableau, 0);
         QVERIFY(m_table->surface.isVisible(marker));
         QCOMPARE(m_table->surface.pos(marker),
-                 QPoint(app::Games().GetCordX(0, 0, 0), app::Games().GetCordY(0, 0, 0)));
+                 QPoint(app::layout().GetCordX(0, 0, 0), app::layout().GetCordY(0, 0, 0)));
     }
 
     void uncoveringAFaceDownCardTurnsItAndRecordsKind3()
     {
         m_table->arrange({"tableau 0: #50 90", "tableau 1: T1"});
-        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         const short five = m_table->card("50");
         QCOMPARE(play().FaceMode(five), short(-1));
-        QCOMPARE(m_table->surface.picture(cPlay::CardSprite(five)), (PictureRef{PictureKind::Face, 5}));
+        QCOMPARE(m_table->surface.picture(TableModel::CardSprite(five)), (PictureRef{PictureKind::Face, 5}));
         QCOMPARE(m_table->recorded(), 1);
-        QCOMPARE(lastTrans().tMod, std::int32_t(cPlay::UncoveredTurned));
+        QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::UncoveredTurned));
         QCOMPARE(lastTrans().SCell, short(0));
         QCOMPARE(lastTrans().SPos, short(1));
     }
@@ -82,7 +82,7 @@ private slots:
     void journalMovesTurnNothingAndRecordNothing()
     {
         m_table->arrange({"tableau 0: #50 90", "tableau 1: T1"});
-        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, cPlay::JournalMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, TableModel::JournalMove, 0, 0, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #50"));
         QCOMPARE(m_table->recorded(), 0);
     }
@@ -90,23 +90,23 @@ private slots:
     void carriedCardsKeepTheirOrder()
     {
         m_table->arrange({"tableau 0: #K0 T1 93 82", "tableau 1: J3"});
-        QVERIFY(play().MoveCard(m_table->card("T1"), 0, 1, 1, cPlay::PlainMove, 1, 2, -1));
+        QVERIFY(play().MoveCard(m_table->card("T1"), 0, 1, 1, TableModel::PlainMove, 1, 2, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: K0"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: J3 T1 93 82"));
         QCOMPARE(play().GetTop(0, 0), short(0));
         QCOMPARE(play().GetTop(0, 1), short(3));
         QCOMPARE(lastTrans().mCards, short(2));
         // Each card lies above the one it rests on.
-        QVERIFY(m_table->surface.isAbove(cPlay::CardSprite(m_table->card("82")),
-                                         cPlay::CardSprite(m_table->card("93"))));
-        QVERIFY(m_table->surface.isAbove(cPlay::CardSprite(m_table->card("93")),
-                                         cPlay::CardSprite(m_table->card("T1"))));
+        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("82")),
+                                         TableModel::CardSprite(m_table->card("93"))));
+        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("93")),
+                                         TableModel::CardSprite(m_table->card("T1"))));
     }
 
     void aFullFoundationTakesNoFourteenthCard()
     {
         m_table->arrange({"foundation 0: A0 20 30 40 50 60 70 80 90 T0 J0 Q0 K0", "tableau 0: A1"});
-        QVERIFY(!play().MoveCard(m_table->card("A1"), 3, 0, 13, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(!play().MoveCard(m_table->card("A1"), 3, 0, 13, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A1"));
         QCOMPARE(play().GetTop(3, 0), short(12));
         QCOMPARE(m_table->recorded(), 0);
@@ -136,10 +136,10 @@ private slots:
         m_table->arrange({"tableau 0: 90 81", "tableau 1: T1"});
         const QStringList before = m_table->table();
         QVERIFY(!play().MoveCard(m_table->card("90"), short(cell), short(pile), short(pos),
-                                 cPlay::PlainMove, 0, short(carried), -1));
+                                 TableModel::PlainMove, 0, short(carried), -1));
         QCOMPARE(m_table->table(), before);
         QCOMPARE(m_table->recorded(), 0);
-        QVERIFY(!play().MoveCard(99, 0, 1, 1, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(!play().MoveCard(99, 0, 1, 1, TableModel::PlainMove, 0, 0, -1));
     }
 
     void aDeepTableauPileGrows()
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(play().GetPicID(0, 0, 0), m_table->card("K0"));
         m_table->arrange({"tableau 0: #K0 #K1 #K2 #K3 #Q0 #Q1 #Q2 #Q3 #J0 #J1 #J2 #J3 #T0 "
                           "#T1 #T2 #T3 #90 #91 #92 #93 #80 81", "tableau 1: 72"});
-        QVERIFY(play().MoveCard(m_table->card("72"), 0, 0, 22, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(m_table->card("72"), 0, 0, 22, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(play().GetTop(0, 0), short(22));
         QCOMPARE(play().GetPicID(0, 0, 22), m_table->card("72"));
         QCOMPARE(play().GetPicID(0, 0, 21), m_table->card("81"));
@@ -162,14 +162,14 @@ private slots:
     {
         m_table->arrange({"tableau 0: 90", "tableau 1: T1"});
         const short nine = m_table->card("90");
-        const SpriteId sprite = cPlay::CardSprite(nine);
+        const SpriteId sprite = TableModel::CardSprite(nine);
         m_table->surface.MoveSprite(sprite, 1000, 3000);
         m_table->surface.traceMoves = true;
         m_table->surface.trace.clear();
         const int stepsBefore = m_table->surface.animationSteps;
         play().PlaceCard(nine, 0, 1, 1, 3, -1, true);
-        const int x = app::Games().GetCordX(0, 1, 1);
-        const int y = app::Games().GetCordY(0, 1, 1);
+        const int x = app::layout().GetCordX(0, 1, 1);
+        const int y = app::layout().GetCordY(0, 1, 1);
         QCOMPARE(m_table->surface.animationSteps - stepsBefore, 3);
         QCOMPARE(m_table->surface.trace.size(), 4);
         const double dx = x - 1000, dy = y - 3000;
@@ -178,39 +178,39 @@ private slots:
                      QPoint(RoundToInt(1000 + dx * i / 3), RoundToInt(3000 + dy * i / 3)));
         }
         QCOMPARE(m_table->surface.trace.last().second, QPoint(x, y));
-        QVERIFY(m_table->surface.isAbove(sprite, cPlay::CardSprite(m_table->card("T1"))));
+        QVERIFY(m_table->surface.isAbove(sprite, TableModel::CardSprite(m_table->card("T1"))));
     }
 
     void clearAllEmptiesTheTable()
     {
         RecordingSurface& s = m_table->surface;
-        s.SetSize(cPlay::CardSprite(0), 1065, 2000);
+        s.SetSize(TableModel::CardSprite(0), 1065, 2000);
         play().ClearAll();
         QCOMPARE(s.createdCount(SpriteKind::Card), 0);
         QCOMPARE(s.createdCount(SpriteKind::Home), 0);
         QCOMPARE(s.createdCount(SpriteKind::Right), 0);
-        QVERIFY(!s.isVisible(cPlay::CardSprite(0)));
+        QVERIFY(!s.isVisible(TableModel::CardSprite(0)));
         QVERIFY(!s.isVisible({SpriteKind::Stock, 0}));
         QVERIFY(!s.isVisible({SpriteKind::Waste, 0}));
-        QCOMPARE(s.sprite(cPlay::CardSprite(0)).size, QSize(1065, 1440));
+        QCOMPARE(s.sprite(TableModel::CardSprite(0)).size, QSize(1065, 1440));
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
         QCOMPARE(play().GetTop(area::Tableau, 6), short(-1));
         QCOMPARE(play().BaseCard(), short(0));
         QCOMPARE(play().Num(0), short(-1));
         // A second clear and moves on the empty table do no harm.
         play().ClearAll();
-        QVERIFY(!play().MoveCard(0, 0, 0, 0, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(!play().MoveCard(0, 0, 0, 0, TableModel::PlainMove, 0, 0, -1));
     }
 
     void changeDecksPutsTheBackOnEveryFaceDownCard()
     {
         for (short id = 0; id < 52; ++id)
-            m_table->surface.SetPicture(cPlay::CardSprite(id), {PictureKind::Marker, 0});
+            m_table->surface.SetPicture(TableModel::CardSprite(id), {PictureKind::Marker, 0});
         play().ChangeDecks();
-        QCOMPARE(play().BackPicture(), int(mCustomize::GetDeckIndex()));
+        QCOMPARE(play().BackPicture(), int(BackgroundSettings::GetDeckIndex()));
         int backs = 0;
         for (short id = 0; id < 52; ++id) {
-            const PictureRef shown = m_table->surface.picture(cPlay::CardSprite(id));
+            const PictureRef shown = m_table->surface.picture(TableModel::CardSprite(id));
             if (play().FaceMode(id) == 0) {
                 QCOMPARE(shown, (PictureRef{PictureKind::Back, play().BackPicture()}));
                 ++backs;

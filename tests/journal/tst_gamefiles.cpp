@@ -2,16 +2,16 @@
 // the open and save dialogs and the saved-games list.
 #include "core/App.h"
 #include "core/TextForms.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/cEngine.h"
-#include "journal/mFile.h"
-#include "journal/mFileSettings.h"
-#include "settings/mOptions.h"
+#include "journal/Journal.h"
+#include "journal/SavedGameFiles.h"
+#include "journal/FileSettings.h"
+#include "settings/OptionSettings.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-cGamePlay& session() { return app::GamePlay(); }
-cEngine& journal() { return app::Engine(); }
-cPlay& play() { return app::Play(); }
+Game& session() { return app::game(); }
+Journal& journal() { return app::journal(); }
+TableModel& play() { return app::table(); }
 
 QList<QByteArray> fileLines(const QByteArray& bytes)
 {
@@ -46,7 +46,7 @@ void playSomeMoves()
         for (short p = 0; p < 7; ++p) {
             if (!play().TableauAccepts(top, p)) continue;
             play().MoveCard(top, area::Tableau, p, play().GetTop(area::Tableau, p) + 1,
-                            cPlay::PlainMove, 0, 0, -1);
+                            TableModel::PlainMove, 0, 0, -1);
             break;
         }
     }
@@ -59,7 +59,7 @@ bool tableConsistent()
 {
     int cards = 0;
     for (short cell = 0; cell < area::Count; ++cell)
-        for (short pile = 0; pile < cPlay::kMaxPiles; ++pile)
+        for (short pile = 0; pile < TableModel::kMaxPiles; ++pile)
             for (short pos = 0; pos <= play().GetTop(cell, pile); ++pos) {
                 const short id = play().GetPicID(cell, pile, pos);
                 const TablePlace at = play().CardPlace(id);
@@ -97,7 +97,7 @@ private slots:
 
     void aGameWithNoMovesHasEighteenLines()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 123456));
         QVERIFY(journal().SavetoFile(path("none.qv0")));
         const QByteArray bytes = ReadFileBytes(path("none.qv0"));
@@ -111,7 +111,7 @@ private slots:
 
     void aNegativeScoreIsWrittenWithItsSign()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         session().SetTime(36);
         QCOMPARE(session().Score(), short(-12));
@@ -141,7 +141,7 @@ private slots:
 
     void savingAfterUndoingThreeOfTenMovesKeepsSeven()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         for (int i = 0; i < 10; ++i) play().StockDeal();
         for (int i = 0; i < 3; ++i) {
@@ -197,12 +197,12 @@ private slots:
         GameFileHeader h;
         h.GameName = QStringLiteral("Gone Game");
         h.GameNo = QStringLiteral("99");
-        app::Custom().StandardGame(QStringLiteral("Lawn"));
-        h.SetDefinition(app::Custom().Definition());
+        app::definitions().StandardGame(QStringLiteral("Lawn"));
+        h.SetDefinition(app::definitions().Definition());
         h.HPiles = 5;
         QVERIFY(WriteFileBytes(path("gone.qv0"), GameFileText(h, {})));
         QVERIFY(session().PlayFile(path("gone.qv0"), false));
-        QCOMPARE(app::Games().Piles(area::Tableau), short(5));
+        QCOMPARE(app::layout().Piles(area::Tableau), short(5));
         QCOMPARE(session().GameName(), QStringLiteral("Gone Game"));
     }
 
@@ -236,7 +236,7 @@ private slots:
     void brokenFilesAreRefusedWithTheTableEmpty()
     {
         QFETCH(QString, change);
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         for (int i = 0; i < 5; ++i) play().StockDeal();
         const Transaction first = journal().Trans(1);
@@ -279,7 +279,7 @@ private slots:
         } else if (change == "many") {
             const QByteArray line = lines[18];
             lines = lines.mid(0, 18);
-            for (int i = 0; i <= cEngine::kMaxTransactions; ++i) lines << line;
+            for (int i = 0; i <= Journal::kMaxTransactions; ++i) lines << line;
         }
         if (change != "missing") QVERIFY(WriteFileBytes(file, lines.join('\n') + (lines.isEmpty() ? "" : "\n")));
 
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(!session().PlayFile(file, true));
         QCOMPARE(m_table->prompts.messages.size(), 1);
         QVERIFY2(m_table->prompts.lastMessage().contains(file), qPrintable(m_table->prompts.lastMessage()));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
         QCOMPARE(play().TotalCards(), short(0));
         QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
         QCOMPARE(journal().GetTransTop(), short(0));
@@ -295,13 +295,13 @@ private slots:
 
     void aRefusedFileStillEndsTheGameInPlayAndLeavesTheTableEmpty()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 55));
         play().StockDeal();
         QVERIFY(WriteFileBytes(path("short.qv0"), "Klondike\r\n 12 \r\n"));
         QVERIFY(!session().PlayFile(path("short.qv0"), false));
         QCOMPARE(m_table->prompts.messages.size(), 1);
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
         QCOMPARE(play().TotalCards(), short(0));
         QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
     }
@@ -352,7 +352,7 @@ private slots:
                 session().ClearArea();
             } else {
                 QCOMPARE(m_table->prompts.messages.size(), 1);
-                QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+                QCOMPARE(session().Game_Status(), short(Game::NoGame));
                 QCOMPARE(play().TotalCards(), short(0));
             }
         }
@@ -366,47 +366,47 @@ private slots:
         const QString file = savedGame("open me.qv0");
         session().ClearArea();
         m_table->prompts.openFiles.enqueue(file);
-        QVERIFY(mFile::OpenGame());
+        QVERIFY(SavedGameFiles::OpenGame());
         const FileDialogRequest& request = m_table->prompts.openRequests.last();
         QCOMPARE(request.filter, QStringLiteral("Quorrel 6.0 InComplete Game (*.qv0)|*.qv0|"
                                                 "Quorrel 6.0 Finished Game (*.qv1)|*.qv1"));
-        QCOMPARE(request.initialDir, app::Data().SavedFolder());
-        QCOMPARE(mFileSettings::GetSaveInitDir(), m_dir.path());
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(request.initialDir, app::catalogue().SavedFolder());
+        QCOMPARE(FileSettings::GetSaveInitDir(), m_dir.path());
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
 
         // Cancelled: nothing changes.
-        QVERIFY(!mFile::OpenGame());
+        QVERIFY(!SavedGameFiles::OpenGame());
         QCOMPARE(m_table->prompts.openRequests.last().initialDir, m_dir.path());
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
     }
 
     void theSaveDialogSuggestsANameAndRemembersTheFolder()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 123456));
-        mFileSettings::SaveSaveInitDir(path("gone away"));
+        FileSettings::SaveSaveInitDir(path("gone away"));
         const QString target = path("mine.qv0");
         m_table->prompts.saveFiles.enqueue(target);
-        QVERIFY(mFile::SaveGame(app::Data().IncExt()));
+        QVERIFY(SavedGameFiles::SaveGame(app::catalogue().IncExt()));
         const FileDialogRequest& request = m_table->prompts.saveRequests.last();
         QCOMPARE(request.filter, QStringLiteral(" InComplete Game (*.qv0)|*.qv0"));
         QCOMPARE(request.fileName, QStringLiteral("Klondike-123456.qv0"));
         QCOMPARE(request.defaultExt, QStringLiteral("qv0"));
         QVERIFY(request.overwritePrompt);
-        QCOMPARE(request.initialDir, app::Data().SavedFolder());
+        QCOMPARE(request.initialDir, app::catalogue().SavedFolder());
         QVERIFY(QFile::exists(target));
-        QCOMPARE(mFileSettings::GetSaveInitDir(), m_dir.path());
-        QCOMPARE(mFile::SaveFilter(app::Data().FinExt()), QStringLiteral(" Finished Game (*.qv1)|*.qv1"));
+        QCOMPARE(FileSettings::GetSaveInitDir(), m_dir.path());
+        QCOMPARE(SavedGameFiles::SaveFilter(app::catalogue().FinExt()), QStringLiteral(" Finished Game (*.qv1)|*.qv1"));
 
         // A folder that does not exist is a cancel.
         m_table->prompts.saveFiles.enqueue(path("no such folder/x.qv0"));
-        QVERIFY(!mFile::SaveGame(app::Data().IncExt()));
-        QVERIFY(!mFile::SaveGame(app::Data().IncExt()));
+        QVERIFY(!SavedGameFiles::SaveGame(app::catalogue().IncExt()));
+        QVERIFY(!SavedGameFiles::SaveGame(app::catalogue().IncExt()));
     }
 
     void aSaveThatCannotBeWrittenTellsThePlayer()
     {
-        mOptions::AutoPlay.Save(0);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 1));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("a folder.qv0")));
         QVERIFY(!journal().SavetoFile(path("a folder.qv0")));
@@ -416,10 +416,10 @@ private slots:
 
     void theSavedGamesListHoldsBothKinds()
     {
-        const QString folder = app::Data().SavedFolder();
+        const QString folder = app::catalogue().SavedFolder();
         for (const char* name : {"a.qv0", "b.QV1", "c.txt", "d.qv2", "eqv0"})
             QVERIFY(WriteFileBytes(folder + QLatin1Char('/') + QLatin1String(name), "x"));
-        QStringList games = mFile::SavedGames();
+        QStringList games = SavedGameFiles::SavedGames();
         games.sort();
         QCOMPARE(games, (QStringList{folder + "/a.qv0", folder + "/b.QV1"}));
     }

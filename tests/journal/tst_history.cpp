@@ -1,11 +1,11 @@
 // The game history: the export's move lines, the rows with their colours,
 // the whole export text and the export dialog.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "journal/cEngine.h"
-#include "journal/mFileSettings.h"
-#include "journal/mHistory.h"
-#include "stats/mPlayers.h"
+#include "core/Game.h"
+#include "journal/Journal.h"
+#include "journal/FileSettings.h"
+#include "journal/GameHistory.h"
+#include "stats/PlayerSettings.h"
 #include "support/JournalGame.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using mHistory::RowStyle;
+using GameHistory::RowStyle;
 
 Q_DECLARE_METATYPE(Transaction)
 
@@ -37,7 +37,7 @@ class TestHistory : public QObject {
     Q_OBJECT
     std::unique_ptr<TableFixture> m_table;
 
-    cEngine& journal() { return app::Engine(); }
+    Journal& journal() { return app::journal(); }
     void undoSteps(int steps)
     {
         for (int i = 0; i < steps; ++i) {
@@ -51,7 +51,7 @@ private slots:
     {
         m_table = std::make_unique<TableFixture>();
         QVERIFY(JournalGame::Play());
-        mPlayers::SetPlayerName(1, QStringLiteral("Ann"), true);
+        PlayerSettings::SetPlayerName(1, QStringLiteral("Ann"), true);
     }
     void cleanup() { m_table.reset(); }
 
@@ -75,14 +75,14 @@ private slots:
         QFETCH(int, number);
         QFETCH(Transaction, t);
         QFETCH(QString, line);
-        QCOMPARE(mHistory::MoveLine(number, t), line);
+        QCOMPARE(GameHistory::MoveLine(number, t), line);
     }
 
     void rowsMarkTheLastMoveAndTheUndoneOnes()
     {
         undoSteps(3);
         QCOMPARE(journal().GetTransID(), JournalGame::RedealEnd);
-        const QList<mHistory::HistoryRow> rows = mHistory::Rows();
+        const QList<GameHistory::HistoryRow> rows = GameHistory::Rows();
         QCOMPARE(rows.size(), int(JournalGame::Transactions));
         QCOMPARE(rows[0].move, QStringLiteral("1"));
         QCOMPARE(rows[0].source, QStringLiteral("Stock (Pile 1, Card 24)"));
@@ -96,14 +96,14 @@ private slots:
         }
         // With everything undone no row is the last move.
         undoSteps(JournalGame::FirstDealt + 1);
-        for (const mHistory::HistoryRow& row : mHistory::Rows()) QVERIFY(row.style == RowStyle::Undone);
+        for (const GameHistory::HistoryRow& row : GameHistory::Rows()) QVERIFY(row.style == RowStyle::Undone);
     }
 
     void theExportListsTheGameAndEveryMove()
     {
         undoSteps(1);
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-        const QStringList lines = mHistory::ExportText(when).split(QStringLiteral("\r\n"));
+        const QStringList lines = GameHistory::ExportText(when).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 8 + JournalGame::Transactions + 1);
         QCOMPARE(lines.last(), QString());
         QCOMPARE(lines[0], QStringLiteral("Game Name: Klondike"));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(lines[7], QStringLiteral("-------Game History-------"));
         // Undone moves are listed too.
         QCOMPARE(lines[8 + JournalGame::Transactions - 1],
-                 mHistory::MoveLine(JournalGame::Transactions, journal().Trans(JournalGame::Transactions)));
+                 GameHistory::MoveLine(JournalGame::Transactions, journal().Trans(JournalGame::Transactions)));
     }
 
     void exportWritesTheChosenFileAndSaysSo()
@@ -126,12 +126,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("history.txt"));
         m_table->prompts.saveFiles.enqueue(path);
-        QVERIFY(mHistory::Export());
+        QVERIFY(GameHistory::Export());
         const FileDialogRequest request = m_table->prompts.saveRequests.last();
         QCOMPARE(request.filter, QStringLiteral(" Game History (*.txt)|*.txt"));
         QCOMPARE(request.defaultExt, QStringLiteral("txt"));
         QCOMPARE(request.fileName, QStringLiteral("Klondike-4711.txt"));
-        QCOMPARE(request.initialDir, mFileSettings::GetSaveInitDir());
+        QCOMPARE(request.initialDir, FileSettings::GetSaveInitDir());
         QVERIFY(request.overwritePrompt);
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Successfully Exported"));
         QFile file(path);
@@ -145,17 +145,17 @@ private slots:
     void aCancelledOrFailedExportIsNotReportedAsDone()
     {
         // Cancelled: nothing written, nothing said.
-        QVERIFY(!mHistory::Export());
+        QVERIFY(!GameHistory::Export());
         QVERIFY(m_table->prompts.messages.isEmpty());
         // A folder that does not exist: stop quietly.
         QTemporaryDir dir;
         m_table->prompts.saveFiles.enqueue(dir.filePath(QStringLiteral("gone/history.txt")));
-        QVERIFY(!mHistory::Export());
+        QVERIFY(!GameHistory::Export());
         QVERIFY(m_table->prompts.messages.isEmpty());
         // A path that cannot be written: told, and the old file is kept.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
         m_table->prompts.saveFiles.enqueue(dir.filePath(QStringLiteral("taken")));
-        QVERIFY(!mHistory::Export());
+        QVERIFY(!GameHistory::Export());
         QCOMPARE(m_table->prompts.messages.size(), 1);
         QVERIFY(m_table->prompts.lastMessage() != QStringLiteral("Successfully Exported"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken"))).isDir());

@@ -1,18 +1,18 @@
 // The move journal: steps and groups, the redo tail, jumps, the limit and
 // calls that arrive in the middle of a step.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
+#include "core/Game.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
 #include "mainwindow/FinishDialogHook.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 namespace {
-cPlay& play() { return app::Play(); }
-cEngine& journal() { return app::Engine(); }
+TableModel& play() { return app::table(); }
+Journal& journal() { return app::journal(); }
 
 void dealFromStock(int times)
 {
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(m_table->line("waste 0"), dealtWaste);
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
         QCOMPARE(m_table->sound.count("Undo"), 1);
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
 
         speed = 5;
         QVERIFY(journal().Redo(speed));
@@ -79,7 +79,7 @@ private slots:
         const QStringList dealt = m_table->table();
         play().StockDeal();
         const short card = play().GetTopPicID(area::Waste, 0);
-        QCOMPARE(journal().Trans(1).tMod, std::int32_t(cPlay::StockDealt));
+        QCOMPARE(journal().Trans(1).tMod, std::int32_t(TableModel::StockDealt));
         short speed = 0;
         QVERIFY(journal().Undo(speed));
         QCOMPARE(m_table->table(), dealt);
@@ -108,14 +108,14 @@ private slots:
     void undoOfAnUncoveringMoveTurnsTheCardDownAgain()
     {
         m_table->arrange({"tableau 0: #50 90", "tableau 1: T1"});
-        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         short speed = 0;
         QVERIFY(journal().Undo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #50 90"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1"));
-        QVERIFY(m_table->surface.isAbove(cPlay::CardSprite(m_table->card("90")),
-                                         cPlay::CardSprite(m_table->card("50"))));
+        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("90")),
+                                         TableModel::CardSprite(m_table->card("50"))));
         QVERIFY(journal().Redo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1 90"));
@@ -123,9 +123,9 @@ private slots:
 
     void undoAndRedoStartNoAutomaticMoves()
     {
-        mOptions::AutoPlay.Save(1);
+        OptionSettings::AutoPlay.Save(1);
         m_table->arrange({"tableau 0: A0 Q1", "tableau 1: K0"});
-        QVERIFY(play().MoveCard(m_table->card("Q1"), 0, 1, 1, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(m_table->card("Q1"), 0, 1, 1, TableModel::PlainMove, 0, 0, -1));
         // The uncovered Ace went home by itself, as its own step.
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
         QCOMPARE(journal().GetTransID(), short(2));
@@ -281,8 +281,8 @@ private slots:
         m_table->arrange(lines);
         int opened = 0;
         SetFinishDialogHandler([&opened] { ++opened; });
-        mOptions::AutoPlay.Save(1);
-        QVERIFY(play().MoveCard(m_table->card("K0"), area::Foundation, 0, 12, cPlay::PlainMove, 0, 0, -1));
+        OptionSettings::AutoPlay.Save(1);
+        QVERIFY(play().MoveCard(m_table->card("K0"), area::Foundation, 0, 12, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(journal().TotalGoalCards(), short(52));
         QCOMPARE(opened, 1);
         // Undoing the last card and redoing it reaches the win again.
@@ -298,14 +298,14 @@ private slots:
         // A King moved back and forth between two empty piles.
         m_table->arrange({"tableau 0: K0", "tableau 2: Q1"});
         const short king = m_table->card("K0");
-        for (int i = 0; i < cEngine::kMaxTransactions; ++i)
-            QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, cPlay::PlainMove, 0, 0, -1));
+        for (int i = 0; i < Journal::kMaxTransactions; ++i)
+            QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(journal().GetTransID(), short(32767));
         QVERIFY(m_table->prompts.messages.isEmpty());
 
         const QStringList full = m_table->table();
-        QVERIFY(!play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, cPlay::PlainMove, 0, 0, -1));
-        QVERIFY(!play().MoveCard(m_table->card("Q1"), 0, 1 - play().Pile(king), 0, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(!play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
+        QVERIFY(!play().MoveCard(m_table->card("Q1"), 0, 1 - play().Pile(king), 0, TableModel::PlainMove, 0, 0, -1));
         play().StockDeal();
         QCOMPARE(m_table->table(), full);
         QCOMPARE(journal().GetTransTop(), short(32767));
@@ -315,7 +315,7 @@ private slots:
         // Undoing makes room again.
         short speed = 0;
         QVERIFY(journal().Undo(speed));
-        QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, cPlay::PlainMove, 0, 0, -1));
+        QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(journal().GetTransID(), short(32767));
         QCOMPARE(m_table->prompts.messages.size(), 1);
     }
@@ -324,12 +324,12 @@ private slots:
     {
         m_table->arrange({"tableau 0: K0", "waste 0: 20 30"});
         const short king = m_table->card("K0");
-        for (int i = 0; i < cEngine::kMaxTransactions - 1; ++i)
-            QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, cPlay::PlainMove, 0, 0, -1));
+        for (int i = 0; i < Journal::kMaxTransactions - 1; ++i)
+            QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
         const QStringList before = m_table->table();
         play().PressStockPlace();
         QCOMPARE(m_table->table(), before);
-        QCOMPARE(app::GamePlay().RedealsComp(), short(0));
+        QCOMPARE(app::game().RedealsComp(), short(0));
         QCOMPARE(m_table->prompts.messages.size(), 1);
 
         short speed = 0;
@@ -337,7 +337,7 @@ private slots:
         play().PressStockPlace();
         QCOMPARE(journal().GetTransID(), short(32767));
         QCOMPARE(play().GetTop(area::Stock, 0), short(1));
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
         QVERIFY(journal().Undo(speed));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 20 30"));
     }
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(journal().GetTransID(), short(24));
         QCOMPARE(journal().GetTransTop(), short(48));
         QCOMPARE(play().GetTop(area::Waste, 0), short(23));
-        QCOMPARE(app::GamePlay().RedealsComp(), short(1));
+        QCOMPARE(app::game().RedealsComp(), short(1));
         QVERIFY(journal().Redo(speed));
         QCOMPARE(m_table->table(), redealt);
         QVERIFY(!journal().Busy());

@@ -1,11 +1,11 @@
 // The moves manager's logic: rows and labels, the slider landing on a
 // group's boundary, clicks on rows, and the replay buttons with the
 // window's two timers.
-#include "appearance/mAnimation.h"
+#include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "journal/QuickMoveLogic.h"
-#include "journal/cEngine.h"
-#include "mainwindow/mReplay.h"
+#include "journal/MovesManagerLogic.h"
+#include "journal/Journal.h"
+#include "mainwindow/ReplayControl.h"
 #include "support/JournalGame.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -13,9 +13,9 @@
 class TestQuickMove : public QObject {
     Q_OBJECT
     std::unique_ptr<TableFixture> m_table;
-    QuickMoveLogic m_logic;
+    MovesManagerLogic m_logic;
 
-    cEngine& journal() { return app::Engine(); }
+    Journal& journal() { return app::journal(); }
     bool controlsIdle() const
     {
         return m_logic.SliderEnabled() && m_logic.MoveTimerOn() && !m_logic.ReplayStopEnabled()
@@ -26,15 +26,15 @@ private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mReplay::StopReplay();
-        mAnimation::ReplaySpeed.Save(0);
+        ReplayControl::StopReplay();
+        AnimationSpeeds::ReplaySpeed.Save(0);
         QVERIFY(JournalGame::Play());
-        m_logic = QuickMoveLogic();
+        m_logic = MovesManagerLogic();
         m_logic.Load();
     }
     void cleanup()
     {
-        mReplay::StopReplay();
+        ReplayControl::StopReplay();
         m_table.reset();
     }
 
@@ -42,7 +42,7 @@ private slots:
     {
         QCOMPARE(m_logic.SliderMax(), int(JournalGame::Transactions));
         QCOMPARE(m_logic.SliderValue(), int(JournalGame::Transactions));
-        const QList<QuickMoveRow>& rows = m_logic.Rows();
+        const QList<MovesManagerRow>& rows = m_logic.Rows();
         QCOMPARE(rows.size(), JournalGame::Transactions + 1);
         QCOMPARE(rows[0].moves, QStringLiteral("Start"));
         QCOMPARE(rows[0].source, QStringLiteral("Name :Klondike"));
@@ -60,10 +60,10 @@ private slots:
         QVERIFY(!rows[JournalGame::RedealEnd].grey);
         QCOMPARE(m_logic.HighlightedRow(), int(JournalGame::Transactions));
         QVERIFY(!m_logic.Expanded());
-        QCOMPARE(m_logic.Height(), QuickMoveLogic::CollapsedHeight);
+        QCOMPARE(m_logic.Height(), MovesManagerLogic::CollapsedHeight);
         QCOMPARE(m_logic.MoreCaption(), QStringLiteral("More >>"));
         m_logic.ToggleMore();
-        QCOMPARE(m_logic.Height(), QuickMoveLogic::ExpandedHeight);
+        QCOMPARE(m_logic.Height(), MovesManagerLogic::ExpandedHeight);
         QCOMPARE(m_logic.MoreCaption(), QStringLiteral("<< Less"));
     }
 
@@ -147,13 +147,13 @@ private slots:
     {
         m_logic.Scroll(JournalGame::FirstDealt);
         m_logic.ReplayForward();
-        QCOMPARE(mReplay::Running(), mReplay::Direction::Forward);
+        QCOMPARE(ReplayControl::Running(), ReplayControl::Direction::Forward);
         QVERIFY(m_logic.ReplayTimerOn());
         // A click while the replay is followed is ignored.
         m_logic.ClickRow(0);
         QCOMPARE(journal().GetTransID(), JournalGame::FirstDealt);
 
-        mReplay::ForwardTick();
+        ReplayControl::ForwardTick();
         m_logic.ReplayTick();
         QCOMPARE(m_logic.SliderValue(), int(JournalGame::RedealEnd));
         QCOMPARE(m_logic.HighlightedRow(), int(JournalGame::RedealEnd));
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(m_logic.ReplayStopEnabled());
 
         m_logic.ReplayStop();
-        QVERIFY(mReplay::Idle());
+        QVERIFY(ReplayControl::Idle());
         m_logic.ReplayTick();
         QVERIFY(controlsIdle());
         QCOMPARE(m_logic.SliderValue(), int(JournalGame::RedealEnd));
@@ -173,8 +173,8 @@ private slots:
     void aBackwardReplayFollowedToTheStartEndsIdle()
     {
         m_logic.ReplayBack();
-        while (!mReplay::Idle()) {
-            mReplay::BackTick();
+        while (!ReplayControl::Idle()) {
+            ReplayControl::BackTick();
             m_logic.ReplayTick();
         }
         m_logic.ReplayTick();

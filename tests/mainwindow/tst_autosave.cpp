@@ -1,12 +1,12 @@
 // Automatic saves: the free-name rule, the saves of ended games and their
 // options, the two lists and the emptying.
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "mainwindow/mAutoSave.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "mainwindow/AutoSaves.h"
 #include "platform/IFileSystem.h"
-#include "settings/mOptions.h"
-#include "stats/mPlayers.h"
+#include "settings/OptionSettings.h"
+#include "stats/PlayerSettings.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -15,11 +15,11 @@
 #include <QFile>
 #include <QSet>
 
-using mAutoSave::Kind;
+using AutoSaves::Kind;
 
 namespace {
 
-cGamePlay& session() { return app::GamePlay(); }
+Game& session() { return app::game(); }
 
 QStringList fileNames(const QStringList& paths)
 {
@@ -30,8 +30,8 @@ QStringList fileNames(const QStringList& paths)
 
 void touch(const QString& name)
 {
-    QDir().mkpath(app::Data().AutoSaveFolder());
-    QFile f(app::Data().AutoSaveFolder() + QLatin1Char('/') + name);
+    QDir().mkpath(app::catalogue().AutoSaveFolder());
+    QFile f(app::catalogue().AutoSaveFolder() + QLatin1Char('/') + name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("not a game\r\n");
 }
@@ -64,7 +64,7 @@ private slots:
         QFETCH(QStringList, existing);
         QFETCH(QString, expected);
         const QSet<QString> taken(existing.begin(), existing.end());
-        const QString path = mAutoSave::FreeName(QStringLiteral("/f"), QStringLiteral("K-1"), QStringLiteral(".qv0"),
+        const QString path = AutoSaves::FreeName(QStringLiteral("/f"), QStringLiteral("K-1"), QStringLiteral(".qv0"),
                                                  [&taken](const QString& p) { return taken.contains(p.mid(3)); });
         QCOMPARE(path, QStringLiteral("/f/") + expected);
     }
@@ -75,9 +75,9 @@ private slots:
         QVERIFY(session().Restart());
         QVERIFY(session().Restart());
         QVERIFY(session().Restart());
-        QCOMPARE(fileNames(mAutoSave::ListSaves(Kind::Incomplete)),
+        QCOMPARE(fileNames(AutoSaves::ListSaves(Kind::Incomplete)),
                  (QStringList{"Klondike-123456-(1).qv0", "Klondike-123456-(2).qv0", "Klondike-123456.qv0"}));
-        QVERIFY(mAutoSave::ListSaves(Kind::Finished).isEmpty());
+        QVERIFY(AutoSaves::ListSaves(Kind::Finished).isEmpty());
     }
 
     void theOptionsSwitchTheirKindOff_data()
@@ -93,26 +93,26 @@ private slots:
     {
         QFETCH(int, enableInc);
         QFETCH(int, enableFin);
-        mOptions::EnableInc.Save(enableInc);
-        mOptions::EnableFin.Save(enableFin);
+        OptionSettings::EnableInc.Save(enableInc);
+        OptionSettings::EnableFin.Save(enableFin);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 77));
-        QCOMPARE(mAutoSave::SaveGame(true).isEmpty(), enableFin == 0);
+        QCOMPARE(AutoSaves::SaveGame(true).isEmpty(), enableFin == 0);
         session().EndGame(false, false);
-        QCOMPARE(mAutoSave::ListSaves(Kind::Incomplete).size(), qsizetype(enableInc));
-        QCOMPARE(mAutoSave::ListSaves(Kind::Finished).size(), qsizetype(enableFin));
+        QCOMPARE(AutoSaves::ListSaves(Kind::Incomplete).size(), qsizetype(enableInc));
+        QCOMPARE(AutoSaves::ListSaves(Kind::Finished).size(), qsizetype(enableFin));
     }
 
     void theListsTellTheKindsApartAndShowTheHeaders()
     {
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 42));
         session().SetTime(3725);
-        QVERIFY(!mAutoSave::SaveGame(false).isEmpty());
-        QVERIFY(!mAutoSave::SaveGame(true).isEmpty());
+        QVERIFY(!AutoSaves::SaveGame(false).isEmpty());
+        QVERIFY(!AutoSaves::SaveGame(true).isEmpty());
         touch(QStringLiteral("damaged.QV0"));
         touch(QStringLiteral("notes.txt"));
         touch(QStringLiteral("qv1"));
 
-        const QList<mAutoSave::SaveRow> inc = mAutoSave::Rows(Kind::Incomplete);
+        const QList<AutoSaves::SaveRow> inc = AutoSaves::Rows(Kind::Incomplete);
         QCOMPARE(inc.size(), 2);
         QCOMPARE(inc[0].text, QStringLiteral("damaged"));
         QCOMPARE(inc[0].tag, QStringLiteral("damaged.QV0"));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(inc[1].last, QStringLiteral("0%"));
         QVERIFY(!inc[1].date.isEmpty());
 
-        const QList<mAutoSave::SaveRow> fin = mAutoSave::Rows(Kind::Finished);
+        const QList<AutoSaves::SaveRow> fin = AutoSaves::Rows(Kind::Finished);
         QCOMPARE(fin.size(), 1);
         QCOMPARE(fin[0].text, QStringLiteral("Lawn-42"));
         QCOMPARE(fin[0].last, QString::number(session().Score()));
@@ -132,30 +132,30 @@ private slots:
     void emptyingAsksFirstAndTakesOnlyItsKind()
     {
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 5));
-        mAutoSave::SaveGame(false);
-        mAutoSave::SaveGame(true);
+        AutoSaves::SaveGame(false);
+        AutoSaves::SaveGame(true);
         m_table->prompts.answers.enqueue(MsgAnswer::No);
-        QVERIFY(!mAutoSave::EmptySaves(Kind::Incomplete));
+        QVERIFY(!AutoSaves::EmptySaves(Kind::Incomplete));
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Are you sure you want to delete all Games ?"));
         QCOMPARE(m_table->prompts.messages.last().icon, MsgIcon::Error);
-        QCOMPARE(mAutoSave::ListSaves(Kind::Incomplete).size(), 1);
-        QCOMPARE(mAutoSave::ListSaves(Kind::Finished).size(), 1);
+        QCOMPARE(AutoSaves::ListSaves(Kind::Incomplete).size(), 1);
+        QCOMPARE(AutoSaves::ListSaves(Kind::Finished).size(), 1);
 
-        QVERIFY(mAutoSave::EmptySaves(Kind::Incomplete));
-        QVERIFY(mAutoSave::ListSaves(Kind::Incomplete).isEmpty());
-        QCOMPARE(mAutoSave::ListSaves(Kind::Finished).size(), 1);
+        QVERIFY(AutoSaves::EmptySaves(Kind::Incomplete));
+        QVERIFY(AutoSaves::ListSaves(Kind::Incomplete).isEmpty());
+        QCOMPARE(AutoSaves::ListSaves(Kind::Finished).size(), 1);
     }
 
     void deletingOneNamesItsDeal()
     {
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 5));
-        mAutoSave::SaveGame(true);
-        const mAutoSave::SaveRow row = mAutoSave::Rows(Kind::Finished).value(0);
+        AutoSaves::SaveGame(true);
+        const AutoSaves::SaveRow row = AutoSaves::Rows(Kind::Finished).value(0);
         m_table->prompts.answers.enqueue(MsgAnswer::No);
-        QVERIFY(!mAutoSave::DeleteSave(row));
+        QVERIFY(!AutoSaves::DeleteSave(row));
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Are you sure you want to delete Klondike - 5 ?"));
         QVERIFY(QFile::exists(row.path));
-        QVERIFY(mAutoSave::DeleteSave(row));
+        QVERIFY(AutoSaves::DeleteSave(row));
         QVERIFY(!QFile::exists(row.path));
     }
 };

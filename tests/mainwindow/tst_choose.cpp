@@ -1,9 +1,9 @@
 // The number chooser's logic: the range it accepts, the range label, the
 // games and players it offers, and the numbered deal it starts.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "mainwindow/mChoose.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "mainwindow/NumberChooser.h"
+#include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -17,8 +17,8 @@ private slots:
     void init()
     {
         m_table = TableFixture::FreshSession();
-        mPlayers::SetPlayerName(1, QStringLiteral("Ann"), true);
-        mPlayers::SetPlayerName(2, QStringLiteral("Bob"), false);
+        PlayerSettings::SetPlayerName(1, QStringLiteral("Ann"), true);
+        PlayerSettings::SetPlayerName(2, QStringLiteral("Bob"), false);
     }
     void cleanup() { m_table.reset(); }
 
@@ -48,8 +48,8 @@ private slots:
         QFETCH(int, rangeIndex);
         QFETCH(QString, text);
         QFETCH(qint64, accepted);
-        mOptions::RangeIndex.Save(qint16(rangeIndex));
-        QCOMPARE(mChoose::AcceptedNumber(text).value_or(0), accepted);
+        OptionSettings::RangeIndex.Save(qint16(rangeIndex));
+        QCOMPARE(NumberChooser::AcceptedNumber(text).value_or(0), accepted);
     }
 
     void theRangeLabelGroupsThousands_data()
@@ -64,22 +64,22 @@ private slots:
     {
         QFETCH(int, rangeIndex);
         QFETCH(QString, label);
-        mOptions::RangeIndex.Save(qint16(rangeIndex));
-        QCOMPARE(mChoose::RangeText(), label);
-        QCOMPARE(mChoose::RefusalMessage(), QStringLiteral("Please enter a number between ") + label);
-        const qint64 drawn = mChoose::NewNumberText().toLongLong();
-        QVERIFY(drawn >= 1 && drawn <= mChoose::LargestNumber());
+        OptionSettings::RangeIndex.Save(qint16(rangeIndex));
+        QCOMPARE(NumberChooser::RangeText(), label);
+        QCOMPARE(NumberChooser::RefusalMessage(), QStringLiteral("Please enter a number between ") + label);
+        const qint64 drawn = NumberChooser::NewNumberText().toLongLong();
+        QVERIFY(drawn >= 1 && drawn <= NumberChooser::LargestNumber());
     }
 
     void offersTheCatalogueOnTheCurrentGameAndThePlayers()
     {
-        const QStringList games = mChoose::GameNames();
+        const QStringList games = NumberChooser::GameNames();
         QCOMPARE(games.mid(0, 2), (QStringList{QStringLiteral("Klondike"), QStringLiteral("Klondike Reversed")}));
-        QCOMPARE(mChoose::InitialGameIndex(), 0);
-        QVERIFY(app::GamePlay().PlayNumber(QStringLiteral("Excel"), 5));
-        QCOMPARE(games.value(mChoose::InitialGameIndex()), QStringLiteral("Excel"));
-        QCOMPARE(mChoose::PlayerNames(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
-        QCOMPARE(mChoose::CurrentPlayerIndex(), 0);
+        QCOMPARE(NumberChooser::InitialGameIndex(), 0);
+        QVERIFY(app::game().PlayNumber(QStringLiteral("Excel"), 5));
+        QCOMPARE(games.value(NumberChooser::InitialGameIndex()), QStringLiteral("Excel"));
+        QCOMPARE(NumberChooser::PlayerNames(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+        QCOMPARE(NumberChooser::CurrentPlayerIndex(), 0);
     }
 
     void aRefusedNumberChangesNothing_data()
@@ -92,24 +92,24 @@ private slots:
     void aRefusedNumberChangesNothing()
     {
         QFETCH(QString, text);
-        QVERIFY(!mChoose::Select(QStringLiteral("Lawn"), QStringLiteral("Bob"), text));
+        QVERIFY(!NumberChooser::Select(QStringLiteral("Lawn"), QStringLiteral("Bob"), text));
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Please enter a number between 0 and 999,999"));
         QCOMPARE(m_table->prompts.messages.last().icon, MsgIcon::Information);
-        QCOMPARE(mPlayers::CurrentPlayer(), QStringLiteral("Ann"));
-        QCOMPARE(app::GamePlay().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(PlayerSettings::CurrentPlayer(), QStringLiteral("Ann"));
+        QCOMPARE(app::game().Game_Status(), short(Game::NoGame));
     }
 
     void anAcceptedNumberDealsThatGameForTheChosenPlayer()
     {
-        QVERIFY(mChoose::Select(QStringLiteral("Lawn"), QStringLiteral("Bob"), QStringLiteral("4711")));
+        QVERIFY(NumberChooser::Select(QStringLiteral("Lawn"), QStringLiteral("Bob"), QStringLiteral("4711")));
         QVERIFY(m_table->prompts.messages.isEmpty());
-        QCOMPARE(mPlayers::CurrentPlayer(), QStringLiteral("Bob"));
-        const cGamePlay& session = app::GamePlay();
-        QCOMPARE(session.Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(PlayerSettings::CurrentPlayer(), QStringLiteral("Bob"));
+        const Game& session = app::game();
+        QCOMPARE(session.Game_Status(), short(Game::InPlay));
         QCOMPARE(session.GameName(), QStringLiteral("Lawn"));
         QCOMPARE(session.GameNo().toLongLong(), 4711);
         QCOMPARE(session.Time(), 0);
-        QCOMPARE(session.Game_LoadingType(), short(cGamePlay::NewGame));
+        QCOMPARE(session.Game_LoadingType(), short(Game::NewGame));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "core/App.h"
-#include "mainwindow/cSound.h"
+#include "mainwindow/SoundEvents.h"
 #include "support/MemorySettings.h"
 #include "support/TestMain.h"
 
@@ -89,7 +89,7 @@ private slots:
     void defaultFilesLieBesideTheProgram()
     {
         QFETCH(QString, key);
-        const QString path = app::Sound().GetSound(key);
+        const QString path = app::sounds().GetSound(key);
         QCOMPARE(QFileInfo(path).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     }

@@ -1,4 +1,4 @@
-#include "mainwindow/mMenu.h"
+#include "mainwindow/MenuEntries.h"
 #include "support/TestMain.h"
 
 #include <QSet>
@@ -10,9 +10,9 @@ const QStringList kJournalKeys = {"Undo", "Redo", "UndoAll", "RedoAll", "Back",
 const QStringList kPlayingKeys = {"Restart", "Save", "Pause", "AddPend"};
 
 // A game in play with moves to undo and to redo, no replay.
-mMenu::CommandState midGame()
+MenuEntries::CommandState midGame()
 {
-    mMenu::CommandState s;
+    MenuEntries::CommandState s;
     s.gameStatus = 1;
     s.undoPossible = true;
     s.redoPossible = true;
@@ -27,10 +27,10 @@ class TestEnabling : public QObject {
 private slots:
     void duringReplayTheJournalWaitsAndStopIsOffered()
     {
-        mMenu::CommandState s = midGame();
+        MenuEntries::CommandState s = midGame();
         s.replayRunning = true;
         s.stopEnabled = true;
-        const mMenu::CommandFlags f = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags f = MenuEntries::Enabling(s);
         for (const QString& key : kJournalKeys)
             QVERIFY2(!f.isEnabled(key), qPrintable(key));
         QVERIFY(f.isEnabled("Stop"));
@@ -39,7 +39,7 @@ private slots:
 
         s.replayRunning = false;
         s.stopEnabled = false;
-        const mMenu::CommandFlags idle = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags idle = MenuEntries::Enabling(s);
         for (const QString& key : kJournalKeys)
             QVERIFY2(idle.isEnabled(key), qPrintable(key));
         QVERIFY(!idle.isEnabled("Stop"));
@@ -47,9 +47,9 @@ private slots:
 
     void aFinishedGameOnShowIsNotPlayed()
     {
-        mMenu::CommandState s = midGame();
+        MenuEntries::CommandState s = midGame();
         s.gameStatus = 2;
-        const mMenu::CommandFlags f = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags f = MenuEntries::Enabling(s);
         for (const QString& key : kPlayingKeys)
             QVERIFY2(!f.isEnabled(key), qPrintable(key));
         for (const char* key : {"Close", "AddFav", "Undo", "Forward", "MovesMan", "History"})
@@ -58,9 +58,9 @@ private slots:
 
     void withoutAGameOnlyTheAlwaysItemsAreEnabled()
     {
-        mMenu::CommandState s = midGame();
+        MenuEntries::CommandState s = midGame();
         s.gameStatus = 0;
-        const mMenu::CommandFlags f = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags f = MenuEntries::Enabling(s);
         for (const QString& key : kJournalKeys + kPlayingKeys + QStringList{"Close", "AddFav"})
             QVERIFY2(!f.isEnabled(key), qPrintable(key));
         for (const char* key : {"New", "Select", "Open", "OrgFav", "Options", "About", "Exit"})
@@ -81,11 +81,11 @@ private slots:
         QFETCH(bool, undo);
         QFETCH(bool, redo);
         QFETCH(bool, started);
-        mMenu::CommandState s = midGame();
+        MenuEntries::CommandState s = midGame();
         s.undoPossible = undo;
         s.redoPossible = redo;
         s.moveStarted = started;
-        const mMenu::CommandFlags f = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags f = MenuEntries::Enabling(s);
         for (const char* key : {"Undo", "UndoAll", "Back"})
             QCOMPARE(f.isEnabled(key), undo);
         for (const char* key : {"Redo", "RedoAll", "Forward"})
@@ -108,12 +108,12 @@ private slots:
         QFETCH(int, autoPlay);
         QFETCH(bool, checked);
         QFETCH(bool, pressed);
-        mMenu::CommandState s = midGame();
+        MenuEntries::CommandState s = midGame();
         s.autoPlayOption = qint16(autoPlay);
         s.showToolbarOption = 0;
         s.paused = true;
         s.autoPlayAllowed = false;
-        const mMenu::CommandFlags f = mMenu::Enabling(s);
+        const MenuEntries::CommandFlags f = MenuEntries::Enabling(s);
         QCOMPARE(f.autoPlayChecked, checked);
         QCOMPARE(f.autoPlayPressed, pressed);
         QVERIFY(!f.viewToolChecked);

@@ -1,16 +1,16 @@
 // The finish dialog's steps without its window: the won game's summary,
 // the win recorded once with its automatic copy, and the closing steps.
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
-#include "journal/cEngine.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
+#include "journal/Journal.h"
 #include "library/FavoriteFile.h"
 #include "mainwindow/FinishDialogHook.h"
-#include "mainwindow/mAutoSave.h"
-#include "mainwindow/mFinish.h"
-#include "mainwindow/mFinishSettings.h"
-#include "stats/cScore.h"
-#include "stats/mPlayers.h"
+#include "mainwindow/AutoSaves.h"
+#include "mainwindow/FinishSteps.h"
+#include "mainwindow/FinishSettings.h"
+#include "stats/ScoreStore.h"
+#include "stats/PlayerSettings.h"
 #include "support/ProgramFolders.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
@@ -18,10 +18,10 @@
 
 #include <QFile>
 
-using mAutoSave::Kind;
+using AutoSaves::Kind;
 
 namespace {
-cGamePlay& session() { return app::GamePlay(); }
+Game& session() { return app::game(); }
 
 // The score file's lines, without their ends.
 QStringList scoreLines()
@@ -41,11 +41,11 @@ private slots:
         WipeProgramFolders();
         m_table = std::make_unique<TableFixture>();
         SetupCatalogue();
-        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
+        PlayerSettings::CurPlayer.Save(QStringLiteral("Player1"));
         m_opened = 0;
         SetFinishDialogHandler([this] {
             ++m_opened;
-            mFinish::LoadSteps();
+            FinishSteps::LoadSteps();
         });
         m_table->sound.assignFiles();
         ArrangeOneMoveFromWin(*m_table);
@@ -59,7 +59,7 @@ private slots:
     void theSummaryShowsTheWonGame()
     {
         PlayTheLastCard(*m_table);
-        const mFinish::Summary s = mFinish::Compose();
+        const FinishSteps::Summary s = FinishSteps::Compose();
         QCOMPARE(s.frameCaption, QStringLiteral("Klondike"));
         // 52 cards home, 125 seconds, 1 move: 520 - (41.67 + 0.5) = 477.8 -> 478
         QCOMPARE(s.lines, (QStringList{" Game : 4711", " Player : Player1", " Time : 0:02:05", " Moves : 1",
@@ -67,14 +67,14 @@ private slots:
         QCOMPARE(s.chartScore, 478);
         QCOMPARE(s.chartMoves, 1);
         QCOMPARE(s.chartTime, 125);
-        QCOMPARE(mFinish::DefaultSavePath(), app::Data().SavedFolder() + QStringLiteral("/Klondike-4711.qv1"));
+        QCOMPARE(FinishSteps::DefaultSavePath(), app::catalogue().SavedFolder() + QStringLiteral("/Klondike-4711.qv1"));
     }
 
     void aNegativeScoreGivesAZeroBar()
     {
         ArrangeOneMoveFromWin(*m_table, 3000);
         PlayTheLastCard(*m_table);
-        const mFinish::Summary s = mFinish::Compose();
+        const FinishSteps::Summary s = FinishSteps::Compose();
         QCOMPARE(s.lines.last(), QStringLiteral(" Score : -480"));
         QCOMPARE(s.chartScore, 0);
     }
@@ -85,21 +85,21 @@ private slots:
         QCOMPARE(m_opened, 1);
         QVERIFY(!session().ClockRunning());
         QCOMPARE(m_table->sound.count(QStringLiteral("Win")), 1);
-        QCOMPARE(mAutoSave::ListSaves(Kind::Finished).size(), 1);
-        QCOMPARE(app::Score().SesTop(), 1);
-        QCOMPARE(app::Score().GetSesGame(1).Won, qint16(1));
+        QCOMPARE(AutoSaves::ListSaves(Kind::Finished).size(), 1);
+        QCOMPARE(app::scores().SesTop(), 1);
+        QCOMPARE(app::scores().GetSesGame(1).Won, qint16(1));
 
         // The next game from the dialog's toolbar: the won game is not
         // recorded again as lost, nor saved as incomplete.
-        mFinish::UnloadSteps(mFinish::DefaultSavePath());
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
-        QVERIFY(mFinish::AfterClose(QStringLiteral("New")));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        FinishSteps::UnloadSteps(FinishSteps::DefaultSavePath());
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
+        QVERIFY(FinishSteps::AfterClose(QStringLiteral("New")));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
         const QStringList lines = scoreLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].endsWith(QStringLiteral(",1")), qPrintable(lines[0]));
-        QVERIFY(mAutoSave::ListSaves(Kind::Incomplete).isEmpty());
-        QCOMPARE(app::Score().SesTop(), 1);
+        QVERIFY(AutoSaves::ListSaves(Kind::Incomplete).isEmpty());
+        QCOMPARE(app::scores().SesTop(), 1);
     }
 
     void closingSavesAndFavoursAsTheBoxesSay_data()
@@ -115,15 +115,15 @@ private slots:
     {
         QFETCH(int, saveFile);
         QFETCH(int, addToFav);
-        mFinishSettings::SaveFile.Save(saveFile);
-        mFinishSettings::AddtoFav.Save(addToFav);
+        FinishSettings::SaveFile.Save(saveFile);
+        FinishSettings::AddtoFav.Save(addToFav);
         PlayTheLastCard(*m_table);
-        const QString path = mFinish::DefaultSavePath();
-        mFinish::UnloadSteps(path);
+        const QString path = FinishSteps::DefaultSavePath();
+        FinishSteps::UnloadSteps(path);
 
         QCOMPARE(QFile::exists(path), saveFile == 1);
         FavoriteRecord fav;
-        const bool favourite = ReadFavoriteFile(app::Data().FavFolder() + QStringLiteral("/Klondike - 4711"), fav);
+        const bool favourite = ReadFavoriteFile(app::catalogue().FavFolder() + QStringLiteral("/Klondike - 4711"), fav);
         QCOMPARE(favourite, addToFav == 1);
         if (favourite) {
             QCOMPARE(fav.gameName, QStringLiteral("Klondike"));
@@ -131,38 +131,38 @@ private slots:
             QCOMPARE(fav.player, QStringLiteral("Player1"));
         }
         // The table is cleared in every case.
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
         QVERIFY(!session().Game_Running());
     }
 
     void aFailedSaveStillClearsTheTable()
     {
-        mFinishSettings::SaveFile.Save(1);
+        FinishSettings::SaveFile.Save(1);
         PlayTheLastCard(*m_table);
-        mFinish::UnloadSteps(QStringLiteral("/nonexistent folder/x.qv1"));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        FinishSteps::UnloadSteps(QStringLiteral("/nonexistent folder/x.qv1"));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
     }
 
     void aFinishedGameShownAgainRecordsNothing()
     {
         PlayTheLastCard(*m_table);
         // The replay of a finished game reaches the same table.
-        session().SetGame_Status(cGamePlay::FinishedShown);
+        session().SetGame_Status(Game::FinishedShown);
         session().SetGame_Running(false);
-        mFinish::LoadSteps();
+        FinishSteps::LoadSteps();
         QCOMPARE(scoreLines().size(), 1);
-        QCOMPARE(app::Score().SesTop(), 1);
-        QCOMPARE(mAutoSave::ListSaves(Kind::Finished).size(), 1);
+        QCOMPARE(app::scores().SesTop(), 1);
+        QCOMPARE(AutoSaves::ListSaves(Kind::Finished).size(), 1);
     }
 
     void restartDealsTheSameNumberAfterClearing()
     {
         PlayTheLastCard(*m_table);
-        mFinish::UnloadSteps(QString());
-        QVERIFY(mFinish::AfterClose(QStringLiteral("Restart")));
+        FinishSteps::UnloadSteps(QString());
+        QVERIFY(FinishSteps::AfterClose(QStringLiteral("Restart")));
         QCOMPARE(session().GameName(), QStringLiteral("Klondike"));
         QCOMPARE(session().GameNo().toInt(), 4711);
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
         QCOMPARE(scoreLines().size(), 1);
     }
 };

@@ -1,6 +1,6 @@
 #include "core/App.h"
-#include "core/cData.h"
-#include "mainwindow/cSound.h"
+#include "core/GameCatalogue.h"
+#include "mainwindow/SoundEvents.h"
 #include "support/ListeningApp.h"
 #include "support/TestMain.h"
 
@@ -34,8 +34,8 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, file);
-        const QString expected = file.isEmpty() ? QString() : QDir(app::Data().ProgramFolder()).filePath(file);
-        QCOMPARE(app::Sound().GetSound(key), expected);
+        const QString expected = file.isEmpty() ? QString() : QDir(app::catalogue().ProgramFolder()).filePath(file);
+        QCOMPARE(app::sounds().GetSound(key), expected);
     }
 
     void removedSoundStaysSilent()
@@ -47,20 +47,20 @@ private slots:
         f.write("RIFF");
         f.close();
 
-        app::Sound().SetSound("Move", wave);
-        app::Sound().MoveCard();
+        app::sounds().SetSound("Move", wave);
+        app::sounds().MoveCard();
         QCOMPARE(listening->player.played, QStringList{wave});
 
-        app::Sound().SetSound("Move", QString());
-        QCOMPARE(app::Sound().GetSound("Move"), QString());
-        app::Sound().MoveCard();
+        app::sounds().SetSound("Move", QString());
+        QCOMPARE(app::sounds().GetSound("Move"), QString());
+        app::sounds().MoveCard();
         QCOMPARE(listening->player.played.size(), 1);
     }
 
     void missingFileIsNotPlayed()
     {
-        app::Sound().SetSound("Win", "/nonexistent/Win.wav");
-        app::Sound().Win();
+        app::sounds().SetSound("Win", "/nonexistent/Win.wav");
+        app::sounds().Win();
         QVERIFY(listening->player.played.isEmpty());
     }
 };

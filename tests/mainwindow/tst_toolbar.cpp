@@ -1,6 +1,6 @@
 #include "core/App.h"
-#include "mainwindow/mMenu.h"
-#include "mainwindow/mToolbar.h"
+#include "mainwindow/MenuEntries.h"
+#include "mainwindow/ToolbarButtons.h"
 #include "support/MemorySettings.h"
 #include "support/TestMain.h"
 
@@ -21,24 +21,24 @@ private slots:
         Services s;
         s.settings = &settings;
         app::Create(s);
-        mToolbar::SetApplyHandler([this](const QHash<QString, bool>& v) { applied.append(v); });
+        ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& v) { applied.append(v); });
     }
     void cleanup()
     {
-        mToolbar::SetApplyHandler({});
+        ToolbarButtons::SetApplyHandler({});
         app::Release();
     }
 
     void loadDefaultsHidesTheElevenRarelyUsedButtons()
     {
-        mToolbar::SelectAll();
+        ToolbarButtons::SelectAll();
         QVERIFY(lastApplied().value("Contents"));
-        mToolbar::LoadDefaults();
+        ToolbarButtons::LoadDefaults();
         const QSet<QString> hidden = {"UndoAll", "RedoAll", "OrgFav",   "OrgPend", "HighScore", "Sounds",
                                       "Players", "AutoSave", "Hot",     "History", "Contents"};
         const QHash<QString, bool> v = lastApplied();
         QCOMPARE(v.size(), 30 + 12);  // the catalogue and the separators
-        for (const mToolbar::CatalogueEntry& entry : mToolbar::Catalogue()) {
+        for (const ToolbarButtons::CatalogueEntry& entry : ToolbarButtons::Catalogue()) {
             QCOMPARE(v.value(entry.key), !hidden.contains(entry.key));
             QCOMPARE(settings.Stored("Toolbar", entry.key).number, hidden.contains(entry.key) ? 0 : 1);
         }
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(bool, shown);
         for (const QString& key : hide)
-            mToolbar::SetShown(key, false);
+            ToolbarButtons::SetShown(key, false);
         QCOMPARE(applied.size(), hide.size());  // applied after every change
         QCOMPARE(lastApplied().value(separator), shown);
         for (const QString& key : hide)
@@ -77,12 +77,12 @@ private slots:
 
     void settingsByIndexAndByKeyAgree()
     {
-        QCOMPARE(mToolbar::CatalogueIndex("Open"), 4);
-        QCOMPARE(mToolbar::CatalogueIndex("Editor"), 0);
-        mToolbar::SaveButton(4, 0);
-        QCOMPARE(mToolbar::GetButton("Open"), qint16(0));
-        QCOMPARE(mToolbar::GetButton(30), qint16(0));  // "Contents", by default
-        mToolbar::SaveButton(31, 1);                   // outside: nothing written
+        QCOMPARE(ToolbarButtons::CatalogueIndex("Open"), 4);
+        QCOMPARE(ToolbarButtons::CatalogueIndex("Editor"), 0);
+        ToolbarButtons::SaveButton(4, 0);
+        QCOMPARE(ToolbarButtons::GetButton("Open"), qint16(0));
+        QCOMPARE(ToolbarButtons::GetButton(30), qint16(0));  // "Contents", by default
+        ToolbarButtons::SaveButton(31, 1);                   // outside: nothing written
         QCOMPARE(settings.writeCount, 1);
     }
 
@@ -92,40 +92,40 @@ private slots:
     {
         QSet<QString> menuKeys;
         QSet<QString> menuButtons;
-        for (const mMenu::MenuItem& item : mMenu::Items()) {
+        for (const MenuEntries::MenuItem& item : MenuEntries::Items()) {
             if (item.isSeparator())
                 continue;
             menuKeys.insert(item.key);
             if (item.button)
                 menuButtons.insert(item.key);
             if (item.icon || item.button)
-                QVERIFY2(mMenu::ImageIndex(item.key) >= 0, qPrintable(item.key));
+                QVERIFY2(MenuEntries::ImageIndex(item.key) >= 0, qPrintable(item.key));
         }
         QSet<QString> buttonKeys;
-        for (const mToolbar::Button& button : mToolbar::Buttons()) {
+        for (const ToolbarButtons::Button& button : ToolbarButtons::Buttons()) {
             if (button.isSeparator())
                 continue;
             buttonKeys.insert(button.key);
             QVERIFY2(menuKeys.contains(button.key), qPrintable(button.key));
         }
         QCOMPARE(buttonKeys, menuButtons);
-        for (const mToolbar::CatalogueEntry& entry : mToolbar::Catalogue())
+        for (const ToolbarButtons::CatalogueEntry& entry : ToolbarButtons::Catalogue())
             QVERIFY2(buttonKeys.contains(entry.key), qPrintable(entry.key));
-        QCOMPARE(mToolbar::Catalogue().size(), 30);
+        QCOMPARE(ToolbarButtons::Catalogue().size(), 30);
         QCOMPARE(buttonKeys.size(), 32);  // the catalogue, "Editor" and "Wizard"
         for (const char* extra : {"FOLDER", "FILE", "Q1", "Recent", "lt"})
-            QVERIFY(mMenu::ImageIndex(extra) >= 0);
+            QVERIFY(MenuEntries::ImageIndex(extra) >= 0);
     }
 
     void menuItemsAreNamedByTheirArrays()
     {
-        const QList<mMenu::MenuItem> file = mMenu::ItemsOf("mFile");
+        const QList<MenuEntries::MenuItem> file = MenuEntries::ItemsOf("SavedGameFiles");
         QCOMPARE(file.size(), 16);
-        QCOMPARE(file[11].name(), QStringLiteral("mFile(12)"));
+        QCOMPARE(file[11].name(), QStringLiteral("SavedGameFiles(12)"));
         QCOMPARE(file[11].caption, QStringLiteral("Recently Saved"));
-        QCOMPARE(mMenu::ItemsOf("mHelp").last().caption, QStringLiteral("About..."));
-        QCOMPARE(mMenu::ItemsOf("mReplay")[5].startsEnabled, false);  // "Sto&p"
-        QCOMPARE(mMenu::ItemsOf("mFav")[2].startsVisible, false);
+        QCOMPARE(MenuEntries::ItemsOf("mHelp").last().caption, QStringLiteral("About..."));
+        QCOMPARE(MenuEntries::ItemsOf("ReplayControl")[5].startsEnabled, false);  // "Sto&p"
+        QCOMPARE(MenuEntries::ItemsOf("mFav")[2].startsVisible, false);
     }
 };
 

@@ -10,7 +10,7 @@ class TestFileSystem : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    cFileSystem fs;
+    FileSystem fs;
 
     QString path(const QString& name) const { return dir.filePath(name); }
     void touch(const QString& name, const QByteArray& bytes = "x")

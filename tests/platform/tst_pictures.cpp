@@ -2,7 +2,7 @@
 #include "platform/CardArt.h"
 #include "platform/SelectArt.h"
 #include "platform/SvgDeck.h"
-#include "platform/cPictures.h"
+#include "platform/Pictures.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -107,12 +107,12 @@ private slots:
 
     void largePicturesHaveTheirSizes()
     {
-        const QImage splash = app::Pictures().SplashPicture();
+        const QImage splash = app::pictures().SplashPicture();
         QCOMPARE(splash.width(), 365);
         QVERIFY(splash.height() <= 245);
         QVERIFY(distinctColors(splash) > 50);
 
-        const QImage custom = app::Pictures().DefaultCustomImage();
+        const QImage custom = app::pictures().DefaultCustomImage();
         QCOMPARE(custom.size(), QSize(640, 480));
         QVERIFY(!custom.hasAlphaChannel());  // saved as a bitmap
         QVERIFY(distinctColors(custom) > 50);
@@ -120,7 +120,7 @@ private slots:
 
     void previewsFitTheirPlaces()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         // Drawn at (0,0), (125,0) and (0,36) of a 251 x 159 picture.
         QCOMPARE(pictures.ReservePreview(0, 0).size(), QSize(125, 36));
         QCOMPARE(pictures.FoundationPreview(0, 0).size(), QSize(126, 36));
@@ -129,7 +129,7 @@ private slots:
 
     void previewsShowTheirParameters()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QVERIFY(distinctColors(pictures.ReservePreview(0, 0)) > 2);  // says there is none
         QVERIFY(hasWhite(pictures.FoundationPreview(0, 4)));          // base cards dealt
         QVERIFY(!hasWhite(pictures.FoundationPreview(0, 0)));         // only empty places
@@ -146,7 +146,7 @@ private slots:
 
     void previewsTakeOddValues()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QCOMPARE(pictures.TableauPreview(0, -1).size(), QSize(251, 123));
         QCOMPARE(pictures.TableauPreview(40, 9).size(), QSize(251, 123));
         QCOMPARE(pictures.FoundationPreview(-3, 99).size(), QSize(126, 36));
@@ -157,7 +157,7 @@ private slots:
     {
         if (SvgDeck::Locate("svg-standard", "standard.svgz").isEmpty())
             QSKIP("the desktop's card decks are not installed");
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         for (int card = 1; card <= 52; ++card)
             verifyCard(pictures.CardFace(card));
         QVERIFY(pictures.CardFace(1) != pictures.CardFace(14));
@@ -176,7 +176,7 @@ private slots:
 
     void markersAreReadableAndDistinct()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QList<QImage> markers;
         for (int id = 0; id <= 16; ++id) {
             const QImage marker = pictures.PlacePicture(id);
@@ -195,7 +195,7 @@ private slots:
     void cardPicturesComeInAskedSizes()
     {
         // A screen with two pixels per point asks for twice the pixels.
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         const QSize crisp(142, 192);
         QCOMPARE(pictures.CardFace(1, crisp).size(), crisp);
         QCOMPARE(pictures.DeckBack(7, crisp).size(), crisp);
@@ -207,7 +207,7 @@ private slots:
 
     void texturesTileWithoutSeams()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QVERIFY(pictures.TextureCount() >= 8);
         verifyGroups(pictures.TextureGroups(), pictures.TextureCount(), [&](int i) { return pictures.TextureGroup(i); });
         QList<QImage> seen;
@@ -230,7 +230,7 @@ private slots:
 
     void colorsAreNamedAndSevenIsGreen()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QVERIFY(pictures.ColorCount() >= 7);
         QSet<QString> names;
         QSet<QRgb> values;
@@ -248,7 +248,7 @@ private slots:
 
     void largePicturesAreNamedLandscapes()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         QVERIFY(pictures.LargePictureCount() >= 4);
         QSet<QString> names;
         QList<QImage> seen;
@@ -267,7 +267,7 @@ private slots:
 
     void selectBackgroundsFitTheWindow()
     {
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         const QImage full = pictures.SelectFull(), empty = pictures.SelectEmpty();
         QCOMPARE(full.size(), selectart::kWindowSize);
         QCOMPARE(empty.size(), selectart::kWindowSize);
@@ -284,17 +284,17 @@ private slots:
     void paintingServices()
     {
         QImage target(40, 30, QImage::Format_RGB32);
-        cPictures::PaintGradient(target, QColor(0, 200, 0), QColor(0, 200, 0));
+        Pictures::PaintGradient(target, QColor(0, 200, 0), QColor(0, 200, 0));
         QCOMPARE(target.pixel(5, 29), qRgb(0, 200, 0));
-        cPictures::PaintGradient(target, QColor(0, 200, 0), Qt::black);
+        Pictures::PaintGradient(target, QColor(0, 200, 0), Qt::black);
         QVERIFY(qGreen(target.pixel(5, 0)) > 180);
         QVERIFY(qGreen(target.pixel(5, 29)) < 20);
 
-        const QImage tile = app::Pictures().Texture(14);
+        const QImage tile = app::pictures().Texture(14);
         QImage big(300, 200, QImage::Format_RGB32);
-        cPictures::PaintTiled(big, tile);
+        Pictures::PaintTiled(big, tile);
         QCOMPARE(big.pixel(130, 5), tile.pixel(2, 5));  // repeated from the top-left
-        cPictures::PaintTiled(big, QImage());             // nothing to repeat: unchanged
+        Pictures::PaintTiled(big, QImage());             // nothing to repeat: unchanged
         QCOMPARE(big.pixel(130, 5), tile.pixel(2, 5));
     }
 
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(SvgDeck(garbage).Render("back", QSize(71, 96)).isNull());
         QVERIFY(SvgDeck(QStringLiteral("/no/such/deck.svgz")).Render("back", QSize(71, 96)).isNull());
 
-        cPictures& pictures = app::Pictures();
+        Pictures& pictures = app::pictures();
         for (int card : {1, 14, 27, 52}) {
             verifyCard(pictures.CardFace(card));
             QCOMPARE(pictures.CardFace(card), cardart::DrawnFace((card - 1) % 13, (card - 1) / 13));

@@ -1,11 +1,11 @@
 // The settings store: read-with-default, value kinds, exact names, failed
 // writes, and the per-user INI file seen by a second instance.
 #include "core/App.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "platform/IniSettingsBackend.h"
 #include "settings/RegistryError.h"
-#include "settings/cRegistry.h"
-#include "settings/mRegistry.h"
+#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/ProgramFolders.h"
@@ -47,29 +47,29 @@ private slots:
     void missingValuesReadAsTheDefault()
     {
         createWith(&memory);
-        QCOMPARE(mRegistry::GetString("Nowhere", "Nothing", "fallback"), QString("fallback"));
-        QCOMPARE(mRegistry::GetInteger("Nowhere", "Nothing", 7), qint16(7));
-        mRegistry::SaveString("Options", "Other", "x");
-        QCOMPARE(mRegistry::GetInteger("Options", "Missing", -3), qint16(-3));
+        QCOMPARE(Settings::GetString("Nowhere", "Nothing", "fallback"), QString("fallback"));
+        QCOMPARE(Settings::GetInteger("Nowhere", "Nothing", 7), qint16(7));
+        Settings::SaveString("Options", "Other", "x");
+        QCOMPARE(Settings::GetInteger("Options", "Missing", -3), qint16(-3));
     }
 
     void emptyTextReadsAsEmptyNotDefault()
     {
         createWith(&memory);
-        mRegistry::SaveString("General", "LastGName", "");
-        QCOMPARE(mRegistry::GetString("General", "LastGName", "default"), QString(""));
-        QVERIFY(!mRegistry::GetString("General", "LastGName", "default").isNull());
+        Settings::SaveString("General", "LastGName", "");
+        QCOMPARE(Settings::GetString("General", "LastGName", "default"), QString(""));
+        QVERIFY(!Settings::GetString("General", "LastGName", "default").isNull());
     }
 
     void minusOneIsStoredWidenedAndReadBack()
     {
         createWith(&memory);
-        mRegistry::SaveInteger("Options", "RangeIndex", -1);
+        Settings::SaveInteger("Options", "RangeIndex", -1);
         QCOMPARE(memory.Stored("Options", "RangeIndex"), SettingValue::Integer(-1));
         QCOMPARE(quint32(memory.Stored("Options", "RangeIndex").number), 0xFFFFFFFFu);
-        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-1));
-        mRegistry::SaveInteger("Options", "RangeIndex", -32768);
-        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-32768));
+        QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(-1));
+        Settings::SaveInteger("Options", "RangeIndex", -32768);
+        QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(-32768));
     }
 
     void textKinds_data()
@@ -92,11 +92,11 @@ private slots:
         QFETCH(QString, readBack);
         qputenv("QUORREL_TEST_X", "abc");
         createWith(&memory);
-        mRegistry::SaveString("Sounds", "Start", text);
+        Settings::SaveString("Sounds", "Start", text);
         const SettingValue stored = memory.Stored("Sounds", "Start");
         QCOMPARE(stored.kind == SettingValue::Kind::ExpandableText, expandable);
         QCOMPARE(stored.text, text);  // kept unexpanded
-        QCOMPARE(mRegistry::GetString("Sounds", "Start", "d"), readBack);
+        QCOMPARE(Settings::GetString("Sounds", "Start", "d"), readBack);
     }
 
     void integerFromStoredText_data()
@@ -119,22 +119,22 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, expected);
         createWith(&memory);
-        mRegistry::SaveString("Options", "ShowTime", stored);
-        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 99), qint16(expected));
+        Settings::SaveString("Options", "ShowTime", stored);
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 99), qint16(expected));
     }
 
     void numberOutside16BitsReadsAsDefault()
     {
         createWith(&memory);
         memory.Put("Options", "ShowTime", SettingValue::Integer(70000));
-        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(1));
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(1));
     }
 
     void storedNumberReadsAsText()
     {
         createWith(&memory);
-        mRegistry::SaveInteger("Players", "1", 42);
-        QCOMPARE(mRegistry::GetString("Players", "1", ""), QString("42"));
+        Settings::SaveInteger("Players", "1", 42);
+        QCOMPARE(Settings::GetString("Players", "1", ""), QString("42"));
     }
 
     void failedWriteRaises26001()
@@ -142,47 +142,47 @@ private slots:
         createWith(&memory);
         memory.failWrites = true;
         try {
-            mRegistry::SaveInteger("Options", "ShowTime", 0);
+            Settings::SaveInteger("Options", "ShowTime", 0);
             QFAIL("no error raised");
         } catch (const RegistryError& e) {
             QCOMPARE(e.Number(), 26001);
-            QCOMPARE(e.Source(), QString("tst_registry.cRegistry"));
+            QCOMPARE(e.Source(), QString("tst_registry.SettingsStore"));
             QCOMPARE(e.Description(),
                      QString("Failed to set registry value Key: '-2147483646',Section: "
                              "'Software\\Varlen Technologies\\Quorrel 6.0\\6.0\\Options',"
                              "Key: 'ShowTime' to value: '0'"));
         }
         try {
-            mRegistry::SaveString("General", "LastGName", "Lawn");
+            Settings::SaveString("General", "LastGName", "Lawn");
             QFAIL("no error raised");
         } catch (const RegistryError& e) {
             QVERIFY(e.Description().endsWith("Key: 'LastGName' to value: 'Lawn'"));
         }
         memory.failWrites = false;
-        QCOMPARE(mRegistry::GetString("General", "LastGName", "none"), QString("none"));
+        QCOMPARE(Settings::GetString("General", "LastGName", "none"), QString("none"));
     }
 
     void rootFollowsTheProductProfile()
     {
         createWith(&memory);
-        QCOMPARE(mRegistry::Root(), QString("Software\\Varlen Technologies\\Quorrel 6.0\\6.0"));
-        mRegistry::SaveInteger("Options", "ShowTime", 0);
-        app::Data().SetProdName("Quorrel 7.0");
-        app::Data().SetVersion("7.0");
-        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(1));
-        app::Data().SetProdName("Quorrel 6.0");
-        app::Data().SetVersion("6.0");
-        QCOMPARE(mRegistry::GetInteger("Options", "ShowTime", 1), qint16(0));
+        QCOMPARE(Settings::Root(), QString("Software\\Varlen Technologies\\Quorrel 6.0\\6.0"));
+        Settings::SaveInteger("Options", "ShowTime", 0);
+        app::catalogue().SetProdName("Quorrel 7.0");
+        app::catalogue().SetVersion("7.0");
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(1));
+        app::catalogue().SetProdName("Quorrel 6.0");
+        app::catalogue().SetVersion("6.0");
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(0));
     }
 
     void unsupportedValuesAreNotStored()
     {
         createWith(&memory);
-        cRegistry& reg = app::Registry();
-        mRegistry::SetRoot();
-        reg.SetSectionKey(mRegistry::Root() + "\\Options");
+        SettingsStore& reg = app::settingsStore();
+        Settings::SetRoot();
+        reg.SetSectionKey(Settings::Root() + "\\Options");
         reg.SetValueKey("ShowTime");
-        reg.SetValueType(cRegistry::TypeNumber);
+        reg.SetValueType(SettingsStore::TypeNumber);
         reg.SetValue(QVariant(QString("12")));
         reg.SetValue(QVariant(3.5));
         QCOMPARE(memory.writeCount, 0);
@@ -218,57 +218,57 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         createWith(nullptr);
-        mRegistry::SaveString(section, key, value);
-        QCOMPARE(mRegistry::GetString(section, key, "missing"), value);
+        Settings::SaveString(section, key, value);
+        QCOMPARE(Settings::GetString(section, key, "missing"), value);
         QVERIFY(QFile::exists(iniFile()));
         // A second store on the same file sees it.
         IniSettingsBackend other;
-        const QStringList path = (mRegistry::Root() + "\\" + section).split('\\');
+        const QStringList path = (Settings::Root() + "\\" + section).split('\\');
         QCOMPARE(other.Read(path, key), SettingValue::Text(value));
     }
 
     void keysDifferingInCaseStayApart()
     {
         createWith(nullptr);
-        mRegistry::SaveInteger("HotGames", "Lawn", 1);
-        mRegistry::SaveInteger("HotGames", "lawn", 0);
-        mRegistry::SaveInteger("hotgames", "Lawn", 5);
-        QCOMPARE(mRegistry::GetInteger("HotGames", "Lawn", 9), qint16(1));
-        QCOMPARE(mRegistry::GetInteger("HotGames", "lawn", 9), qint16(0));
-        QCOMPARE(mRegistry::GetInteger("hotgames", "Lawn", 9), qint16(5));
-        QCOMPARE(mRegistry::GetInteger("HotGames", "LAWN", 9), qint16(9));
+        Settings::SaveInteger("HotGames", "Lawn", 1);
+        Settings::SaveInteger("HotGames", "lawn", 0);
+        Settings::SaveInteger("hotgames", "Lawn", 5);
+        QCOMPARE(Settings::GetInteger("HotGames", "Lawn", 9), qint16(1));
+        QCOMPARE(Settings::GetInteger("HotGames", "lawn", 9), qint16(0));
+        QCOMPARE(Settings::GetInteger("hotgames", "Lawn", 9), qint16(5));
+        QCOMPARE(Settings::GetInteger("HotGames", "LAWN", 9), qint16(9));
     }
 
     void kindsSurviveInTheFile()
     {
         qputenv("QUORREL_TEST_X", "abc");
         createWith(nullptr);
-        mRegistry::SaveInteger("Options", "RangeIndex", -1);
-        mRegistry::SaveString("Options", "Text", "-1");
-        mRegistry::SaveString("Sounds", "Start", "%QUORREL_TEST_X%.wav");
-        mRegistry::SaveString("General", "LastGName", "");
+        Settings::SaveInteger("Options", "RangeIndex", -1);
+        Settings::SaveString("Options", "Text", "-1");
+        Settings::SaveString("Sounds", "Start", "%QUORREL_TEST_X%.wav");
+        Settings::SaveString("General", "LastGName", "");
         IniSettingsBackend other;
-        const QString root = mRegistry::Root() + "\\";
+        const QString root = Settings::Root() + "\\";
         QCOMPARE(other.Read((root + "Options").split('\\'), "RangeIndex"), SettingValue::Integer(-1));
         QCOMPARE(other.Read((root + "Options").split('\\'), "Text"), SettingValue::Text("-1"));
         QCOMPARE(other.Read((root + "Sounds").split('\\'), "Start"),
                  SettingValue::Expandable("%QUORREL_TEST_X%.wav"));
-        QCOMPARE(mRegistry::GetString("Sounds", "Start", ""), QString("abc.wav"));
-        QCOMPARE(mRegistry::GetString("General", "LastGName", "d"), QString(""));
-        QCOMPARE(mRegistry::GetInteger("Options", "RangeIndex", 6), qint16(-1));
+        QCOMPARE(Settings::GetString("Sounds", "Start", ""), QString("abc.wav"));
+        QCOMPARE(Settings::GetString("General", "LastGName", "d"), QString(""));
+        QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(-1));
     }
 
     void writesOfAnotherInstanceAreSeen()
     {
         createWith(nullptr);
-        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("none"));
+        QCOMPARE(Settings::GetString("Players", "CurPlayer", "none"), QString("none"));
         IniSettingsBackend other;
-        const QStringList path = (mRegistry::Root() + "\\Players").split('\\');
+        const QStringList path = (Settings::Root() + "\\Players").split('\\');
         QVERIFY(other.Write(path, "CurPlayer", SettingValue::Text("Anne")));
-        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("Anne"));
+        QCOMPARE(Settings::GetString("Players", "CurPlayer", "none"), QString("Anne"));
         QVERIFY(other.Write(path, "CurPlayer", SettingValue::Text("Bartholomew")));
-        QCOMPARE(mRegistry::GetString("Players", "CurPlayer", "none"), QString("Bartholomew"));
-        mRegistry::SaveString("Players", "CurPlayer", "Cy");
+        QCOMPARE(Settings::GetString("Players", "CurPlayer", "none"), QString("Bartholomew"));
+        Settings::SaveString("Players", "CurPlayer", "Cy");
         QCOMPARE(other.Read(path, "CurPlayer"), SettingValue::Text("Cy"));
     }
 
@@ -283,13 +283,13 @@ private slots:
         blocker.close();
         bool raised = false;
         try {
-            mRegistry::SaveString("Options", "x", "y");
+            Settings::SaveString("Options", "x", "y");
         } catch (const RegistryError& e) {
             raised = e.Number() == 26001;
         }
         QFile::remove(config + "/Varlen Technologies");
         QVERIFY(raised);
-        QCOMPARE(mRegistry::GetString("Options", "x", "d"), QString("d"));
+        QCOMPARE(Settings::GetString("Options", "x", "d"), QString("d"));
     }
 
     void namesEncodeReversibly()

@@ -1,21 +1,21 @@
 // Every setting of the catalogue: its default on a first run, its read rule,
 // and that the accessors write where the readers read.
-#include "appearance/mAnimation.h"
-#include "appearance/mCustomize.h"
+#include "appearance/AnimationSpeeds.h"
+#include "appearance/BackgroundSettings.h"
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/mGeneral.h"
-#include "journal/mFileSettings.h"
-#include "library/mHotGames.h"
-#include "library/mRecent.h"
-#include "library/mSelect.h"
-#include "mainwindow/mAutoSave.h"
-#include "mainwindow/mFinishSettings.h"
-#include "mainwindow/mToolbar.h"
-#include "platform/cPictures.h"
-#include "settings/mOptions.h"
-#include "settings/mRegistry.h"
-#include "stats/mPlayers.h"
+#include "core/GameCatalogue.h"
+#include "core/GeneralSettings.h"
+#include "journal/FileSettings.h"
+#include "library/HotGames.h"
+#include "library/RecentSlots.h"
+#include "library/SelectSettings.h"
+#include "mainwindow/AutoSaves.h"
+#include "mainwindow/FinishSettings.h"
+#include "mainwindow/ToolbarButtons.h"
+#include "platform/Pictures.h"
+#include "settings/OptionSettings.h"
+#include "settings/Settings.h"
+#include "stats/PlayerSettings.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/ProgramFolders.h"
@@ -75,28 +75,28 @@ private slots:
             QTest::newRow(QByteArray(s.section) + "/" + s.key)
                 << s << QString(s.section) << QString(s.key) << expected;
         };
-        row(mOptions::ShowTime, 1);
-        row(mOptions::ShowScore, 1);
-        row(mOptions::ShowMoves, 1);
-        row(mOptions::ShowCardsLeft, 1);
-        row(mOptions::GameSave, 1);
-        row(mOptions::RangeIndex, 6);
-        row(mOptions::EnableInc, 1);
-        row(mOptions::EnableFin, 1);
-        row(mOptions::ShowToolbar, 1);
-        row(mOptions::AutoPlay, 1);
-        row(mGeneral::UnFin, 0);
-        row(mFinishSettings::AddtoFav, 0);
-        row(mFinishSettings::SaveFile, 0);
-        row(mAutoSave::AutoSaveTab, 0);
-        row(mAnimation::CardSpeed, 5);
-        row(mAnimation::UndoSpeed, 5);
-        row(mAnimation::UndoallSpeed, 2);
-        row(mAnimation::ReplaySpeed, 7);
-        row(mCustomize::BackIndex, 1);
-        row(mCustomize::FadeIndex, 1);
-        row(mCustomize::EnableTile, 1);
-        row(mCustomize::WPTimerValue, 4);
+        row(OptionSettings::ShowTime, 1);
+        row(OptionSettings::ShowScore, 1);
+        row(OptionSettings::ShowMoves, 1);
+        row(OptionSettings::ShowCardsLeft, 1);
+        row(OptionSettings::GameSave, 1);
+        row(OptionSettings::RangeIndex, 6);
+        row(OptionSettings::EnableInc, 1);
+        row(OptionSettings::EnableFin, 1);
+        row(OptionSettings::ShowToolbar, 1);
+        row(OptionSettings::AutoPlay, 1);
+        row(GeneralSettings::UnFin, 0);
+        row(FinishSettings::AddtoFav, 0);
+        row(FinishSettings::SaveFile, 0);
+        row(AutoSaves::AutoSaveTab, 0);
+        row(AnimationSpeeds::CardSpeed, 5);
+        row(AnimationSpeeds::UndoSpeed, 5);
+        row(AnimationSpeeds::UndoallSpeed, 2);
+        row(AnimationSpeeds::ReplaySpeed, 7);
+        row(BackgroundSettings::BackIndex, 1);
+        row(BackgroundSettings::FadeIndex, 1);
+        row(BackgroundSettings::EnableTile, 1);
+        row(BackgroundSettings::WPTimerValue, 4);
     }
     void integerDefaults()
     {
@@ -114,51 +114,51 @@ private slots:
 
     void firstRunReadsEveryOtherDefault()
     {
-        cData& data = app::Data();
-        cPictures& pictures = app::Pictures();
-        QCOMPARE(mGeneral::LastGName.Get(), QString());
-        QCOMPARE(mFileSettings::GetSaveInitDir(), data.SavedFolder());
-        for (int slot = 1; slot <= mPlayers::MaxPlayers; ++slot)
-            QCOMPARE(mPlayers::GetPlayerSlot(slot), QString());
-        QCOMPARE(mPlayers::CurPlayer.Get(), QString());
-        QCOMPARE(mSelect::MainKey.Get(), QString("All"));
-        QCOMPARE(mSelect::CategoryKeys().size(), 12);
-        for (const QString& category : mSelect::CategoryKeys())
-            QCOMPARE(mSelect::GetCategoryEntry(category), QString());
-        for (int slot = 1; slot <= mRecent::SlotCount; ++slot) {
-            for (int type = 0; type <= 2; ++type) QCOMPARE(mRecent::GetMRUSlot(type, slot), QString());
-            QCOMPARE(mRecent::GetLISTSlot(0, slot), QString());
+        GameCatalogue& data = app::catalogue();
+        Pictures& pictures = app::pictures();
+        QCOMPARE(GeneralSettings::LastGName.Get(), QString());
+        QCOMPARE(FileSettings::GetSaveInitDir(), data.SavedFolder());
+        for (int slot = 1; slot <= PlayerSettings::MaxPlayers; ++slot)
+            QCOMPARE(PlayerSettings::GetPlayerSlot(slot), QString());
+        QCOMPARE(PlayerSettings::CurPlayer.Get(), QString());
+        QCOMPARE(SelectSettings::MainKey.Get(), QString("All"));
+        QCOMPARE(SelectSettings::CategoryKeys().size(), 12);
+        for (const QString& category : SelectSettings::CategoryKeys())
+            QCOMPARE(SelectSettings::GetCategoryEntry(category), QString());
+        for (int slot = 1; slot <= RecentSlots::SlotCount; ++slot) {
+            for (int type = 0; type <= 2; ++type) QCOMPARE(RecentSlots::GetMRUSlot(type, slot), QString());
+            QCOMPARE(RecentSlots::GetLISTSlot(0, slot), QString());
         }
-        QCOMPARE(mHotGames::GetHotFlag("Klondike"), qint16(0));
-        QVERIFY(!mHotGames::IsHotGame("Klondike"));
-        QCOMPARE(mCustomize::GetTextureIndex(), qint16(1));
-        QCOMPARE(mCustomize::GetColorIndex(), qint16(pictures.ColorCount() >= 7 ? 7 : 1));
-        QCOMPARE(mCustomize::GetImageIndex(), qint16(1));
-        QCOMPARE(mCustomize::GetDeckIndex(), qint16(7));
-        QCOMPARE(mCustomize::GetCustImageInitDir(), documents());
+        QCOMPARE(HotGames::GetHotFlag("Klondike"), qint16(0));
+        QVERIFY(!HotGames::IsHotGame("Klondike"));
+        QCOMPARE(BackgroundSettings::GetTextureIndex(), qint16(1));
+        QCOMPARE(BackgroundSettings::GetColorIndex(), qint16(pictures.ColorCount() >= 7 ? 7 : 1));
+        QCOMPARE(BackgroundSettings::GetImageIndex(), qint16(1));
+        QCOMPARE(BackgroundSettings::GetDeckIndex(), qint16(7));
+        QCOMPARE(BackgroundSettings::GetCustImageInitDir(), documents());
         QCOMPARE(memory.writeCount, 0);
 
         // The file defaults are created when first read.
-        QCOMPARE(mCustomize::GetSchemeFile(), data.DefaultSchemeFile());
+        QCOMPARE(BackgroundSettings::GetSchemeFile(), data.DefaultSchemeFile());
         QVERIFY(QFile::exists(data.DefaultSchemeFile()));
-        QCOMPARE(mCustomize::GetCustImageFile(), data.DefaultCustImageFile());
+        QCOMPARE(BackgroundSettings::GetCustImageFile(), data.DefaultCustImageFile());
         QVERIFY(QFile::exists(data.DefaultCustImageFile()));
-        QCOMPARE(mCustomize::GetImageFolderFile(), data.DefaultCustImageFile());
+        QCOMPARE(BackgroundSettings::GetImageFolderFile(), data.DefaultCustImageFile());
         QCOMPARE(memory.writeCount, 0);
     }
 
     void toolbarButtonDefaults()
     {
-        const QStringList shown = mToolbar::ButtonsShownByDefault();
-        const QStringList hidden = mToolbar::ButtonsHiddenByDefault();
+        const QStringList shown = ToolbarButtons::ButtonsShownByDefault();
+        const QStringList hidden = ToolbarButtons::ButtonsHiddenByDefault();
         QCOMPARE(shown.size(), 19);
         QCOMPARE(hidden.size(), 11);
-        for (const QString& key : shown) QCOMPARE(mToolbar::GetButton(key), qint16(1));
-        for (const QString& key : hidden) QCOMPARE(mToolbar::GetButton(key), qint16(0));
-        mToolbar::SaveButton("New", 0);
-        mToolbar::SaveButton("Contents", 1);
-        QCOMPARE(mToolbar::GetButton("New"), qint16(0));
-        QCOMPARE(mToolbar::GetButton("Contents"), qint16(1));
+        for (const QString& key : shown) QCOMPARE(ToolbarButtons::GetButton(key), qint16(1));
+        for (const QString& key : hidden) QCOMPARE(ToolbarButtons::GetButton(key), qint16(0));
+        ToolbarButtons::SaveButton("New", 0);
+        ToolbarButtons::SaveButton("Contents", 1);
+        QCOMPARE(ToolbarButtons::GetButton("New"), qint16(0));
+        QCOMPARE(ToolbarButtons::GetButton("Contents"), qint16(1));
         QCOMPARE(memory.Stored("Toolbar", "Contents"), SettingValue::Integer(1));
     }
 
@@ -185,28 +185,28 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, stored);
         QFETCH(int, expected);
-        cPictures& p = app::Pictures();
+        Pictures& p = app::pictures();
         const QHash<QString, int> counts{{"DeckIndex", p.DeckCount()},
                                          {"ImageIndex", p.LargePictureCount()},
                                          {"TextureIndex", p.TextureCount()},
                                          {"ColorIndex", p.ColorCount()}};
         if (stored == -100) stored = counts.value(key);
         if (expected == -100) expected = counts.value(key);
-        mRegistry::SaveInteger("BackGround", key, qint16(stored));
+        Settings::SaveInteger("BackGround", key, qint16(stored));
         const QHash<QString, std::function<qint16()>> getters{
-            {"DeckIndex", mCustomize::GetDeckIndex},
-            {"ImageIndex", mCustomize::GetImageIndex},
-            {"TextureIndex", mCustomize::GetTextureIndex},
-            {"ColorIndex", mCustomize::GetColorIndex}};
+            {"DeckIndex", BackgroundSettings::GetDeckIndex},
+            {"ImageIndex", BackgroundSettings::GetImageIndex},
+            {"TextureIndex", BackgroundSettings::GetTextureIndex},
+            {"ColorIndex", BackgroundSettings::GetColorIndex}};
         QCOMPARE(getters.value(key)(), qint16(expected));
     }
 
     void indexSettersWriteTheirKeys()
     {
-        mCustomize::SaveDeckIndex(3);
-        mCustomize::SaveImageIndex(0);
-        mCustomize::SaveTextureIndex(2);
-        mCustomize::SaveColorIndex(4);
+        BackgroundSettings::SaveDeckIndex(3);
+        BackgroundSettings::SaveImageIndex(0);
+        BackgroundSettings::SaveTextureIndex(2);
+        BackgroundSettings::SaveColorIndex(4);
         QCOMPARE(memory.Stored("BackGround", "DeckIndex"), SettingValue::Integer(3));
         QCOMPARE(memory.Stored("BackGround", "ImageIndex"), SettingValue::Integer(0));
         QCOMPARE(memory.Stored("BackGround", "TextureIndex"), SettingValue::Integer(2));
@@ -215,69 +215,69 @@ private slots:
 
     void schemeFileFallsBackToTheRecreatedDefault()
     {
-        cData& data = app::Data();
+        GameCatalogue& data = app::catalogue();
         const QString mine = makeFile(data.SchemeFolder() + "/Mine");
-        mCustomize::SaveSchemeFile(mine);
-        QCOMPARE(mCustomize::GetSchemeFile(), mine);
+        BackgroundSettings::SaveSchemeFile(mine);
+        QCOMPARE(BackgroundSettings::GetSchemeFile(), mine);
         QVERIFY(!QFile::exists(data.DefaultSchemeFile()));
         QFile::remove(mine);
-        QCOMPARE(mCustomize::GetSchemeFile(), data.DefaultSchemeFile());
+        QCOMPARE(BackgroundSettings::GetSchemeFile(), data.DefaultSchemeFile());
         QVERIFY(QFile::exists(data.DefaultSchemeFile()));
     }
 
     void customImageMustExistAndBeListed()
     {
-        cData& data = app::Data();
+        GameCatalogue& data = app::catalogue();
         const QString picture = makeFile(documents() + "/Pictures/Sea.bmp");
-        mCustomize::SaveCustImageFile(picture);
-        QCOMPARE(mCustomize::GetCustImageFile(), data.DefaultCustImageFile());
-        mRecent::SaveLISTSlot(0, 4, picture.toUpper());  // listed, letter case aside
-        QCOMPARE(mCustomize::GetCustImageFile(), picture);
+        BackgroundSettings::SaveCustImageFile(picture);
+        QCOMPARE(BackgroundSettings::GetCustImageFile(), data.DefaultCustImageFile());
+        RecentSlots::SaveLISTSlot(0, 4, picture.toUpper());  // listed, letter case aside
+        QCOMPARE(BackgroundSettings::GetCustImageFile(), picture);
         QFile::remove(picture);
-        QCOMPARE(mCustomize::GetCustImageFile(), data.DefaultCustImageFile());
+        QCOMPARE(BackgroundSettings::GetCustImageFile(), data.DefaultCustImageFile());
     }
 
     void imageFolderFileMustExist()
     {
         const QString picture = makeFile(documents() + "/Pictures/Hills.jpg");
-        mCustomize::SaveImageFolderFile(picture);
-        QCOMPARE(mCustomize::GetImageFolderFile(), picture);
+        BackgroundSettings::SaveImageFolderFile(picture);
+        QCOMPARE(BackgroundSettings::GetImageFolderFile(), picture);
         QFile::remove(picture);
-        QCOMPARE(mCustomize::GetImageFolderFile(), app::Data().DefaultCustImageFile());
+        QCOMPARE(BackgroundSettings::GetImageFolderFile(), app::catalogue().DefaultCustImageFile());
     }
 
     void customImageFolderMustExist()
     {
         const QString folder = documents() + "/Pictures";
         QDir().mkpath(folder);
-        mCustomize::SaveCustImageInitDir(folder);
-        QCOMPARE(mCustomize::GetCustImageInitDir(), folder);
+        BackgroundSettings::SaveCustImageInitDir(folder);
+        QCOMPARE(BackgroundSettings::GetCustImageInitDir(), folder);
         QDir(folder).removeRecursively();
-        QCOMPARE(mCustomize::GetCustImageInitDir(), documents());
+        QCOMPARE(BackgroundSettings::GetCustImageInitDir(), documents());
     }
 
     void hotFlagCountsOnlyWhenExactlyOne()
     {
-        mHotGames::SetHotGame("Klondike Reversed", 1);
-        mHotGames::SetHotGame("Lawn", 2);
-        QVERIFY(mHotGames::IsHotGame("Klondike Reversed"));
-        QVERIFY(!mHotGames::IsHotGame("klondike reversed"));
-        QVERIFY(!mHotGames::IsHotGame("Lawn"));
-        QCOMPARE(mHotGames::GetHotFlag("Lawn"), qint16(2));
+        HotGames::SetHotGame("Klondike Reversed", 1);
+        HotGames::SetHotGame("Lawn", 2);
+        QVERIFY(HotGames::IsHotGame("Klondike Reversed"));
+        QVERIFY(!HotGames::IsHotGame("klondike reversed"));
+        QVERIFY(!HotGames::IsHotGame("Lawn"));
+        QCOMPARE(HotGames::GetHotFlag("Lawn"), qint16(2));
         QCOMPARE(memory.Stored("HotGames", "Klondike Reversed"), SettingValue::Integer(1));
     }
 
     void textSettersWriteTheirKeys()
     {
-        mPlayers::SavePlayerSlot(1, "Player1");
-        mPlayers::CurPlayer.Save("Player1");
-        mSelect::MainKey.Save("");
-        mSelect::SaveCategoryEntry("rPlay", "Lawn - 12");
-        mRecent::SaveMRUSlot(2, 10, "/tmp/a.qv0");
-        mGeneral::LastGName.Save("Excel");
+        PlayerSettings::SavePlayerSlot(1, "Player1");
+        PlayerSettings::CurPlayer.Save("Player1");
+        SelectSettings::MainKey.Save("");
+        SelectSettings::SaveCategoryEntry("rPlay", "Lawn - 12");
+        RecentSlots::SaveMRUSlot(2, 10, "/tmp/a.qv0");
+        GeneralSettings::LastGName.Save("Excel");
         QCOMPARE(memory.Stored("Players", "1"), SettingValue::Text("Player1"));
         QCOMPARE(memory.Stored("Players", "CurPlayer"), SettingValue::Text("Player1"));
-        QCOMPARE(mSelect::MainKey.Get(), QString());  // empty, not "All"
+        QCOMPARE(SelectSettings::MainKey.Get(), QString());  // empty, not "All"
         QCOMPARE(memory.Stored("Select", "rPlay"), SettingValue::Text("Lawn - 12"));
         QCOMPARE(memory.Stored("MRU2", "10"), SettingValue::Text("/tmp/a.qv0"));
         QCOMPARE(memory.Stored("General", "LastGName"), SettingValue::Text("Excel"));
@@ -285,12 +285,12 @@ private slots:
 
     void dialogFolderFallsBackToSavedGames()
     {
-        const QString saved = app::Data().SavedFolder();
-        QCOMPARE(mFileSettings::DialogFolder(), saved);
+        const QString saved = app::catalogue().SavedFolder();
+        QCOMPARE(FileSettings::DialogFolder(), saved);
         const QString gone = documents() + "/Gone";
-        mFileSettings::SaveSaveInitDir(gone);
-        QCOMPARE(mFileSettings::GetSaveInitDir(), gone);
-        QCOMPARE(mFileSettings::DialogFolder(), saved);
+        FileSettings::SaveSaveInitDir(gone);
+        QCOMPARE(FileSettings::GetSaveInitDir(), gone);
+        QCOMPARE(FileSettings::DialogFolder(), saved);
         QCOMPARE(memory.Stored("General", "SaveInitDir"), SettingValue::Text(saved));
     }
 };

@@ -2,9 +2,9 @@
 // dates written elsewhere, and player names that must not lead elsewhere.
 #include "core/App.h"
 #include "core/DateText.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "stats/ScoreFile.h"
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
@@ -44,11 +44,11 @@ private slots:
         f.SetPlayers({"Player1"});
         const QString expected = ScoreFixture::MakerFolder() + "/Quorrel 6.0Player1.sre";
         QCOMPARE(ScoreFilePath("Player1"), expected);
-        QCOMPARE(QFileInfo(app::Data().AppDir()).absolutePath(), QFileInfo(expected).absolutePath());
+        QCOMPARE(QFileInfo(app::catalogue().AppDir()).absolutePath(), QFileInfo(expected).absolutePath());
 
-        QVERIFY(app::Score().AddScore(EndedGame{"Klondike", 48213, 312, 140, 346}, 1));
+        QVERIFY(app::scores().AddScore(EndedGame{"Klondike", 48213, 312, 140, 346}, 1));
         QVERIFY(QFile::exists(expected));
-        QVERIFY(QDir(app::Data().AppDir()).entryList(QStringList{"*.sre"}, QDir::Files).isEmpty());
+        QVERIFY(QDir(app::catalogue().AppDir()).entryList(QStringList{"*.sre"}, QDir::Files).isEmpty());
     }
 
     void lineIsInTheWriteForm_data()
@@ -77,14 +77,14 @@ private slots:
         QFETCH(QByteArray, line);
         f.SetPlayers({"Player1"});
         f.clock.now = now;
-        QVERIFY(app::Score().AddScore(EndedGame{"Klondike", gameNo, 312, 140, score}, qint16(won)));
+        QVERIFY(app::scores().AddScore(EndedGame{"Klondike", gameNo, 312, 140, score}, qint16(won)));
         QCOMPARE(ScoreFixture::ReadFile("Player1"), line);
     }
 
     void recordsReadBackAsWritten()
     {
         f.SetPlayers({"Zoë", "Bob"});
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         QVERIFY(score.AddScore(EndedGame{"Klondike Reversed", 77, 300, 10, -105}, 0));
         f.clock.now = f.clock.now.addSecs(60);
         QVERIFY(score.AddScore(EndedGame{"Lawn", QVariant("12a"), 95, 61, 412}, 1));
@@ -129,7 +129,7 @@ private slots:
             + "\"12/14/2005 9:05:46 PM\",\"Impact\",7,1";                        // cut short
         ScoreFixture::WriteFile("Ann", bytes);
 
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 2);
         QCOMPARE(score.GetScore(1).GameName, QString("Klondike"));
@@ -142,9 +142,9 @@ private slots:
     {
         f.SetPlayers({"Ann"});
         ScoreFixture::WriteFile("Ann", ScoreFixture::Line("Klondike", "1", 100, 50, 300, 1) + "\"12/14/2005 9:0");
-        QVERIFY(app::Score().AddScore(EndedGame{"Lawn", 9, 20, 30, 40}, 0));
+        QVERIFY(app::scores().AddScore(EndedGame{"Lawn", 9, 20, 30, 40}, 0));
 
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 2);
         QCOMPARE(score.GetScore(2).GameName, QString("Lawn"));
@@ -158,7 +158,7 @@ private slots:
         QByteArray latin1 = ScoreFixture::Line("Jeu", "1", 100, 50, 300, 1);
         latin1.replace("Jeu", "Jeu \xe9t\xe9");
         ScoreFixture::WriteFile("Ann", latin1 + ScoreFixture::Line("Solitär", "2", 100, 50, 300, 1));
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 2);
         QCOMPARE(score.GetScore(1).GameName, QString("Jeu été"));
@@ -225,7 +225,7 @@ private slots:
         f.SetPlayers({"Ann"});
         ScoreFixture::WriteFile("Ann", ScoreFixture::Line("Klondike", "1", 100, 50, 300, 1, "12/14/2005 9:05:46 PM")
                                            + ScoreFixture::Line("Lawn", "2", 10, 5, 30, 0, "2006-01-02 08:00:00"));
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 2);
         QCOMPARE(score.GetScore(1).Recorded, wall(QDate(2005, 12, 14), QTime(21, 5, 46)));
@@ -254,16 +254,16 @@ private slots:
         QVERIFY(victim.open(QIODevice::WriteOnly));
         victim.write("keep me");
         victim.close();
-        app::Data().FavFolder();
+        app::catalogue().FavFolder();
         const QStringList before = allFilesUnder(home);
 
         f.SetPlayers({player});
         QCOMPARE(ScoreFilePath(player), QString());
-        QVERIFY(!app::Score().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        QVERIFY(!app::scores().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
         f.prompts.answers.enqueue(MsgAnswer::Yes);
-        app::Score().ClearStat();
-        app::Score().OpenAllScore();
-        QCOMPARE(app::Score().ScoreTop(), 0);
+        app::scores().ClearStat();
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), 0);
 
         QCOMPARE(allFilesUnder(home), before);
         QVERIFY(victim.open(QIODevice::ReadOnly));
@@ -274,17 +274,17 @@ private slots:
     {
         f.SetPlayers({"Ann"});
         QVERIFY(QDir().mkpath(ScoreFixture::MakerFolder() + "/Quorrel 6.0Ann.sre"));  // a folder in its place
-        QVERIFY(!app::Score().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
-        app::Score().OpenAllScore();
-        QCOMPARE(app::Score().ScoreTop(), 0);
-        QCOMPARE(app::Score().DamagedLines(), 0);
+        QVERIFY(!app::scores().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), 0);
+        QCOMPARE(app::scores().DamagedLines(), 0);
     }
 
     void quotesAndLineBreaksNeverBreakALine()
     {
         f.SetPlayers({"Ann"});
-        QVERIFY(app::Score().AddScore(EndedGame{"Odd \"game\"\r\nname", QVariant("4\"2"), 1, 2, 3}, 1));
-        cScore& score = app::Score();
+        QVERIFY(app::scores().AddScore(EndedGame{"Odd \"game\"\r\nname", QVariant("4\"2"), 1, 2, 3}, 1));
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QCOMPARE(score.ScoreTop(), 1);
         QCOMPARE(score.DamagedLines(), 0);

@@ -1,6 +1,6 @@
 // The top list: which records are ranked, in which order, and how many.
 #include "core/App.h"
-#include "stats/cScore.h"
+#include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
@@ -10,8 +10,8 @@ namespace {
 QStringList rankedNumbers()
 {
     QStringList numbers;
-    for (int i = 1; i <= cScore::TopSize; ++i) {
-        const ScoreRecord r = app::Score().TopEntry(i);
+    for (int i = 1; i <= ScoreStore::TopSize; ++i) {
+        const ScoreRecord r = app::scores().TopEntry(i);
         if (r.GameName.isEmpty()) break;
         numbers << r.GameNo.toString();
     }
@@ -35,7 +35,7 @@ private slots:
                                            + ScoreFixture::Line("Klondike", "2", 100, 50, 300, 1)
                                            + ScoreFixture::Line("Klondike", "3", 100, 50, 200, 1));
         ScoreFixture::WriteFile("Bob", ScoreFixture::Line("Klondike", "4", 100, 50, 300, 1));
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         score.Sort(QString(), QString(), 0);
         // Bob's file is read after Ann's, and line 2 after line 1.
@@ -71,8 +71,8 @@ private slots:
                                            + ScoreFixture::Line("Lawn", "4", 100, 50, -5, 1));
         ScoreFixture::WriteFile("Bob", ScoreFixture::Line("Lawn", "5", 100, 50, 60, 0)
                                            + ScoreFixture::Line("Klondike", "6", 100, 50, 40, 1));
-        app::Score().OpenAllScore();
-        app::Score().Sort(game, player, qint16(wonOnly));
+        app::scores().OpenAllScore();
+        app::scores().Sort(game, player, qint16(wonOnly));
         QCOMPARE(rankedNumbers(), ranked);
     }
 
@@ -82,7 +82,7 @@ private slots:
         QByteArray bytes;
         for (int i = 1; i <= 21; ++i) bytes += ScoreFixture::Line("Klondike", QString::number(i), 100, 50, i * 10, 1);
         ScoreFixture::WriteFile("Ann", bytes);
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         score.Sort(QString(), QString(), 0);
         QStringList expected;
@@ -93,7 +93,7 @@ private slots:
 
         // With fewer candidates the remaining entries stay empty.
         score.Sort("Klondike", "Nobody", 0);
-        for (int i = 0; i <= cScore::TopSize; ++i) {
+        for (int i = 0; i <= ScoreStore::TopSize; ++i) {
             const ScoreRecord r = score.TopEntry(i);
             QVERIFY(r.GameName.isEmpty() && r.Player.isEmpty() && r.DateText.isEmpty());
             QCOMPARE(r.Score, 0);
@@ -128,8 +128,8 @@ private slots:
         ScoreFixture::WriteFile("Bob", ScoreFixture::Line("Excel", "5", 60, 30, 10, 1)
                                            + ScoreFixture::Line("Excel", "6", -5, -5, 10, 1)
                                            + ScoreFixture::Line("Impact", "7", 120, 200, 10, 1));
-        app::Score().OpenAllScore();
-        app::Score().FinSort(byTime, byMoves);
+        app::scores().OpenAllScore();
+        app::scores().FinSort(byTime, byMoves);
         QCOMPARE(rankedNumbers(), ranked);
     }
 
@@ -139,8 +139,8 @@ private slots:
         QByteArray bytes;
         for (int i = 25; i >= 1; --i) bytes += ScoreFixture::Line("Klondike", QString::number(i), i, 99, 10, 1);
         ScoreFixture::WriteFile("Ann", bytes);
-        app::Score().OpenAllScore();
-        app::Score().FinSort(true, false);
+        app::scores().OpenAllScore();
+        app::scores().FinSort(true, false);
         QStringList expected;
         for (int i = 1; i <= 20; ++i) expected << QString::number(i);
         QCOMPARE(rankedNumbers(), expected);

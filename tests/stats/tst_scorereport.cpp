@@ -1,8 +1,8 @@
 // The statistics report and its export.
 #include "core/App.h"
 #include "core/TextForms.h"
-#include "core/cData.h"
-#include "stats/cScore.h"
+#include "core/GameCatalogue.h"
+#include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
@@ -38,7 +38,7 @@ class TestScoreReport : public QObject {
     // texts as game numbers, a negative score.
     void fillStore()
     {
-        app::Data().SetGame(6, LongGame, true, 1);
+        app::catalogue().SetGame(6, LongGame, true, 1);
         f.SetPlayers({"Ann", "Bartholomew Longname"});
         ScoreFixture::WriteFile("Ann", ScoreFixture::Line("Klondike", "48213", 312, 140, 346, 1)
                                            + ScoreFixture::Line("Klondike", "77", 300, 10, -105, 0,
@@ -59,7 +59,7 @@ private slots:
         fillStore();
         QTemporaryDir dir;
         const QString path = dir.filePath("report.txt");
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         QVERIFY(score.WriteReport(path));
         QFile written(path);
@@ -79,7 +79,7 @@ private slots:
     void longGameNameIsNotPaddedButCutInTheFullList()
     {
         fillStore();
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         const QStringList lines = reportLines(score.ReportText());
         QCOMPARE(lineStartingWith(lines, LongGame), LongGame + " 1 " + QString(9, ' ') + " 1 " + QString(11, ' ')
@@ -94,10 +94,10 @@ private slots:
     void everyCatalogueGameIsListed()
     {
         fillStore();
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();
         const QStringList lines = reportLines(score.ReportText());
-        const cData& data = app::Data();
+        const GameCatalogue& data = app::catalogue();
         QCOMPARE(data.TotalGames(), qint16(6));
         for (const QString& never : {QString("Klondike Reversed"), QString("Impact")}) {
             const QString line = lineStartingWith(lines, never.leftJustified(25));
@@ -110,7 +110,7 @@ private slots:
     void emptyStoreStillGivesAWholeReport()
     {
         f.SetPlayers({"Ann"});
-        const QStringList lines = reportLines(app::Score().ReportText());
+        const QStringList lines = reportLines(app::scores().ReportText());
         QCOMPARE(lines.first(), QString("Quorrel 6.0 Score Board"));
         QCOMPARE(lines.last(), QString("Date          Game          Player        Status        Score         "
                                        "Moves         Time          Game No"));
@@ -124,7 +124,7 @@ private slots:
         fillStore();
         QTemporaryDir dir;
         const QString path = dir.filePath("Scoreboard.txt");
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.OpenAllScore();  // a statistics window has the table open
         const QString expected = score.ReportText();
         f.prompts.saveFiles.enqueue(path);
@@ -144,7 +144,7 @@ private slots:
     void cancelledOrFailedExportSaysNothing()
     {
         fillStore();
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.ExportStat();  // the dialog is cancelled
         QVERIFY(f.prompts.messages.isEmpty());
 

@@ -2,8 +2,8 @@
 #include "core/App.h"
 #include "core/TimeText.h"
 #include "platform/FileSystem.h"
-#include "stats/cScore.h"
-#include "stats/mPlayers.h"
+#include "stats/ScoreStore.h"
+#include "stats/PlayerSettings.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
@@ -23,7 +23,7 @@ static char* toString(const StatTotals& t)
 }
 
 // The real file system, except that nothing can be deleted.
-class UndeletableFiles : public cFileSystem {
+class UndeletableFiles : public FileSystem {
 public:
     bool DeleteFile(const QString&) override { return false; }
 };
@@ -40,7 +40,7 @@ class TestScoreTotals : public QObject {
                                            + ScoreFixture::Line("Klondike", "3", 300, 70, 100, 0, "1/1/2006"));
         ScoreFixture::WriteFile("Bob", ScoreFixture::Line("Klondike", "4", 400, 80, 500, 1, "12/14/2005 8:00:00 AM")
                                            + ScoreFixture::Line("Excel", "5", 500, 90, 50, 1, "12/14/2004 9:00:00 AM"));
-        app::Score().OpenAllScore();
+        app::scores().OpenAllScore();
     }
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
     void totalsCountAndSum()
     {
         fillStore();
-        const cScore& score = app::Score();
+        const ScoreStore& score = app::scores();
         QCOMPARE(score.GeneralTotals(), (StatTotals{5, 3, 2, 930, 350, 1500}));
         QCOMPARE(score.GameTotals("Klondike"), (StatTotals{3, 2, 1, 900, 200, 800}));
         QCOMPARE(score.GameTotals("klondike"), StatTotals());
@@ -82,7 +82,7 @@ private slots:
         QFETCH(int, score);
         QFETCH(QString, label);
         fillStore();
-        const DateTotals t = app::Score().DateStat(date, interval);
+        const DateTotals t = app::scores().DateStat(date, interval);
         QCOMPARE(t.Played, played);
         QCOMPARE(t.Score, score);
         QCOMPARE(t.Lost, t.Played - t.Won);
@@ -92,9 +92,9 @@ private slots:
     void sessionListKeepsEndedGames()
     {
         f.SetPlayers({"Ann", "Bob"});
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.AddSesGame(EndedGame{"Klondike", 12, 100, 40, 250}, 1);
-        mPlayers::CurPlayer.Save("Bob");
+        PlayerSettings::CurPlayer.Save("Bob");
         score.AddSesGame(EndedGame{"Lawn", QVariant("7"), 50, 10, -30}, 0);
         score.AddSesGame(0);  // the session's own game
 
@@ -115,7 +115,7 @@ private slots:
     void clearStatAsksThenDeletesEveryPlayersFile()
     {
         fillStore();
-        cScore& score = app::Score();
+        ScoreStore& score = app::scores();
         score.AddSesGame(EndedGame{"Klondike", 1, 2, 3, 4}, 1);
         f.prompts.answers.enqueue(MsgAnswer::No);
         score.ClearStat();
@@ -142,7 +142,7 @@ private slots:
         UndeletableFiles files;
         f.SetUp(&files);
         fillStore();
-        app::Score().ClearStat();
+        app::scores().ClearStat();
         QVERIFY(QFile::exists(ScoreFixture::MakerFolder() + "/Quorrel 6.0Ann.sre"));
         QCOMPARE(f.prompts.lastMessage(), QString("The Statistics of Ann, Bob could not be Cleared."));
         QCOMPARE(f.prompts.messages.last().icon, MsgIcon::Warning);

@@ -1,13 +1,13 @@
 #include "support/GreedyPlayer.h"
 
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
+#include "core/Game.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
 
 namespace {
 
-cPlay& play() { return app::Play(); }
+TableModel& play() { return app::table(); }
 
 constexpr short kPiles = 7;
 
@@ -15,9 +15,9 @@ constexpr short kPiles = 7;
 bool sendCardHome(short picID)
 {
     if (picID < 0 || play().FaceMode(picID) != -1) return false;
-    const short before = app::Engine().TotalGoalCards();
+    const short before = app::journal().TotalGoalCards();
     play().DoubleClick(picID);
-    return app::Engine().TotalGoalCards() > before;
+    return app::journal().TotalGoalCards() > before;
 }
 
 bool anyCardHome()
@@ -37,7 +37,7 @@ bool wasteToTableau()
     for (short p = 0; p < kPiles; ++p)
         if (play().TableauAccepts(card, p))
             return play().MoveCard(card, area::Tableau, p, play().GetTop(area::Tableau, p) + 1,
-                                   cPlay::PlainMove, 0, 0, -1);
+                                   TableModel::PlainMove, 0, 0, -1);
     return false;
 }
 
@@ -55,7 +55,7 @@ bool uncoverATableauCard()
         for (short q = 0; q < kPiles; ++q)
             if (q != p && play().TableauAccepts(card, q))
                 return play().MoveCard(card, area::Tableau, q, play().GetTop(area::Tableau, q) + 1,
-                                       cPlay::PlainMove, 0, carried, -1);
+                                       TableModel::PlainMove, 0, carried, -1);
     }
     return false;
 }
@@ -64,7 +64,7 @@ bool uncoverATableauCard()
 
 bool PlayGreedily(int maxActions, const std::function<bool()>& done, bool sendHome)
 {
-    const cGamePlay& session = app::GamePlay();
+    const Game& session = app::game();
     int redealsWithoutProgress = 0;
     for (int action = 0; action < maxActions; ++action) {
         if (done()) return true;

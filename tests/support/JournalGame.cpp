@@ -1,9 +1,9 @@
 #include "support/JournalGame.h"
 
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cPlay.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "engine/TableModel.h"
+#include "settings/OptionSettings.h"
 #include "support/ProgramFolders.h"
 
 namespace JournalGame {
@@ -11,9 +11,9 @@ namespace JournalGame {
 bool Play()
 {
     SetupCatalogue();
-    mOptions::AutoPlay.Save(0);
-    if (!app::GamePlay().PlayNumber(QStringLiteral("Klondike"), 4711)) return false;
-    cPlay& play = app::Play();
+    OptionSettings::AutoPlay.Save(0);
+    if (!app::game().PlayNumber(QStringLiteral("Klondike"), 4711)) return false;
+    TableModel& play = app::table();
     for (int i = 0; i < FirstDealt; ++i) play.StockDeal();
     play.PressStockPlace();
     for (int i = 0; i < Transactions - RedealEnd; ++i) play.StockDeal();

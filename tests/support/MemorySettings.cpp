@@ -1,12 +1,12 @@
 #include "support/MemorySettings.h"
 
-#include "settings/mRegistry.h"
+#include "settings/Settings.h"
 
 namespace {
 QString join(const QStringList& keyPath) { return keyPath.join(QLatin1Char('\\')); }
 QString sectionPath(const QString& section)
 {
-    return mRegistry::Root() + QLatin1Char('\\') + section;
+    return Settings::Root() + QLatin1Char('\\') + section;
 }
 }  // namespace
 

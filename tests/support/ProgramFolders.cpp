@@ -1,8 +1,8 @@
 #include "support/ProgramFolders.h"
 
 #include "core/App.h"
-#include "core/m_Main.h"
-#include "engine/cCustom.h"
+#include "core/Lifecycle.h"
+#include "engine/Definitions.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -18,5 +18,5 @@ void WipeProgramFolders()
 
 void SetupCatalogue()
 {
-    m_Main::SetupProduct();
+    Lifecycle::SetupProduct();
 }

@@ -8,6 +8,6 @@
 // the "My Games" folder of the documents.
 void WipeProgramFolders();
 
-// cData.InitCD for this product, the five standard games, then the created
+// GameCatalogue.InitCD for this product, the five standard games, then the created
 // games of the games folder.
 void SetupCatalogue();

@@ -1,7 +1,7 @@
 #include "support/RecordingSoundPlayer.h"
 
 #include "core/App.h"
-#include "mainwindow/cSound.h"
+#include "mainwindow/SoundEvents.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +11,11 @@ void RecordingSoundPlayer::assignFiles()
     // What was heard before (the default files beside the program) no longer counts.
     played.clear();
     heard.clear();
-    for (const QString& key : cSound::EventKeys()) {
+    for (const QString& key : SoundEvents::EventKeys()) {
         const QString path = m_dir.filePath(key + QStringLiteral(".wav"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) file.write("RIFF");
-        app::Sound().SetSound(key, path);
+        app::sounds().SetSound(key, path);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "support/ScoreFixture.h"
 
 #include "core/App.h"
-#include "stats/mPlayers.h"
+#include "stats/PlayerSettings.h"
 #include "support/ProgramFolders.h"
 
 #include <QDir>
@@ -28,8 +28,8 @@ void ScoreFixture::TearDown() { app::Release(); }
 
 void ScoreFixture::SetPlayers(const QStringList& names)
 {
-    for (int i = 0; i < names.size(); ++i) mPlayers::SavePlayerSlot(i + 1, names.at(i));
-    if (!names.isEmpty()) mPlayers::CurPlayer.Save(names.first());
+    for (int i = 0; i < names.size(); ++i) PlayerSettings::SavePlayerSlot(i + 1, names.at(i));
+    if (!names.isEmpty()) PlayerSettings::CurPlayer.Save(names.first());
 }
 
 QByteArray ScoreFixture::Line(const QString& game, const QString& gameNo, int time, int moves, int score, int won,

@@ -1,14 +1,14 @@
 #include "support/TableFixture.h"
 
 #include "core/App.h"
-#include "core/cGamePlay.h"
+#include "core/Game.h"
 #include "engine/TablePrinter.h"
-#include "engine/cCustom.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "settings/mOptions.h"
-#include "stats/mPlayers.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
+#include "stats/PlayerSettings.h"
 #include "support/ProgramFolders.h"
 
 #include <QRegularExpression>
@@ -50,28 +50,28 @@ std::unique_ptr<TableFixture> TableFixture::FreshSession(bool autoPlay, const QS
     WipeProgramFolders();
     auto fixture = std::make_unique<TableFixture>();
     SetupCatalogue();
-    if (!player.isEmpty()) mPlayers::CurPlayer.Save(player);
-    mOptions::AutoPlay.Save(autoPlay ? 1 : 0);
+    if (!player.isEmpty()) PlayerSettings::CurPlayer.Save(player);
+    OptionSettings::AutoPlay.Save(autoPlay ? 1 : 0);
     return fixture;
 }
 
 bool TableFixture::deal(const QString& game, const QVariant& number)
 {
-    if (!app::Custom().Init(game)) return false;
-    app::Games().BuildLayout();
-    return app::Play().Init(number);
+    if (!app::definitions().Init(game)) return false;
+    app::layout().BuildLayout();
+    return app::table().Init(number);
 }
 
 void TableFixture::startGame()
 {
-    app::GamePlay().SetGame_Running(true);
-    app::GamePlay().SetGame_Status(1);
-    app::Engine().ClearTRANS();
+    app::game().SetGame_Running(true);
+    app::game().SetGame_Status(1);
+    app::journal().ClearTRANS();
 }
 
 bool TableFixture::dealInPlay(const QString& game, const QVariant& number, bool autoPlay)
 {
-    mOptions::AutoPlay.Save(autoPlay ? 1 : 0);
+    OptionSettings::AutoPlay.Save(autoPlay ? 1 : 0);
     if (!deal(game, number)) return false;
     startGame();
     return true;
@@ -79,7 +79,7 @@ bool TableFixture::dealInPlay(const QString& game, const QVariant& number, bool 
 
 void TableFixture::placeOnTop(short picID, short cell, short pile, short faceMode)
 {
-    cPlay& play = app::Play();
+    TableModel& play = app::table();
     play.PlaceCard(picID, cell, pile, play.GetTop(cell, pile) + 1, 0, faceMode, true);
 }
 
@@ -90,11 +90,11 @@ void TableFixture::park(short picID)
 
 void TableFixture::arrange(const QStringList& lines)
 {
-    cPlay& play = app::Play();
-    m_parking = app::Games().Piles(area::Tableau);
+    TableModel& play = app::table();
+    m_parking = app::layout().Piles(area::Tableau);
     // Every card to the parking pile, always taking top cards.
     for (short cell = 0; cell < area::Count; ++cell) {
-        for (short pile = 0; pile < cPlay::kMaxPiles; ++pile) {
+        for (short pile = 0; pile < TableModel::kMaxPiles; ++pile) {
             if (cell == area::Tableau && pile == m_parking) continue;
             while (play.GetTop(cell, pile) >= 0) park(play.GetTopPicID(cell, pile));
         }
@@ -125,7 +125,7 @@ void TableFixture::arrange(const QStringList& lines)
 
 short TableFixture::card(const QString& code) const
 {
-    const cPlay& play = app::Play();
+    const TableModel& play = app::table();
     const int num = QStringLiteral("A23456789TJQK").indexOf(code.at(0));
     const int suit = code.mid(1).toInt();
     for (short id = 0; id < play.TotalCards(); ++id)
@@ -135,7 +135,7 @@ short TableFixture::card(const QString& code) const
 
 QStringList TableFixture::table() const
 {
-    return TableLines(app::Play(), app::Games());
+    return TableLines(app::table(), app::layout());
 }
 
 QString TableFixture::line(const QString& pile) const
@@ -147,5 +147,5 @@ QString TableFixture::line(const QString& pile) const
 
 int TableFixture::recorded() const
 {
-    return app::Engine().GetTransTop();
+    return app::journal().GetTransTop();
 }

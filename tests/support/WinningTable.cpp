@@ -1,14 +1,14 @@
 #include "support/WinningTable.h"
 
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cPlay.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "engine/TableModel.h"
+#include "settings/OptionSettings.h"
 
 void ArrangeOneMoveFromWin(TableFixture& table, int seconds)
 {
-    mOptions::AutoPlay.Save(0);
-    app::GamePlay().PlayNumber(QStringLiteral("Klondike"), 4711);
+    OptionSettings::AutoPlay.Save(0);
+    app::game().PlayNumber(QStringLiteral("Klondike"), 4711);
     QStringList lines;
     for (int suit = 0; suit < 4; ++suit) {
         QString pile = QStringLiteral("foundation %1:").arg(suit);
@@ -18,10 +18,10 @@ void ArrangeOneMoveFromWin(TableFixture& table, int seconds)
     }
     lines << QStringLiteral("tableau 0: K3") << QStringLiteral("waste 0:") << QStringLiteral("stock 0:");
     table.arrange(lines);
-    app::GamePlay().SetTime(seconds);
+    app::game().SetTime(seconds);
 }
 
 void PlayTheLastCard(TableFixture& table)
 {
-    app::Play().DoubleClick(table.card(QStringLiteral("K3")));
+    app::table().DoubleClick(table.card(QStringLiteral("K3")));
 }

@@ -1,9 +1,9 @@
 #include "core/ui/StartUp.h"
 
-#include "core/ui/frmSplash.h"
-#include "library/ui/frmRules.h"
-#include "mainwindow/ui/frmFinish.h"
-#include "mainwindow/ui/frmMain.h"
+#include "core/ui/SplashWindow.h"
+#include "library/ui/RulesWindow.h"
+#include "mainwindow/ui/FinishDialog.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
 
 StartUp::StartUp(QtServices& services, const QString& commandLine)
@@ -24,8 +24,8 @@ void StartUp::ShowSplash()
         showMainWindow();
         return;
     }
-    m_splash = new frmSplash;
-    connect(m_splash, &frmSplash::Finished, this, &StartUp::showMainWindow);
+    m_splash = new SplashWindow;
+    connect(m_splash, &SplashWindow::Finished, this, &StartUp::showMainWindow);
     m_splash->Start();
 }
 
@@ -33,7 +33,7 @@ void StartUp::showMainWindow()
 {
     if (m_main)
         return;
-    m_main = new frmMain;
+    m_main = new MainWindow;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_services.SetOwner(m_main);
     InstallFinishDialog(m_main);

@@ -1,8 +1,8 @@
 #pragma once
 // The windowed part of the start-up: the splash, then the main window with
 // its load. Lives as long as the program runs.
-#include "core/ui/frmSplash.h"
-#include "mainwindow/ui/frmMain.h"
+#include "core/ui/SplashWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,13 +20,13 @@ public:
     // and loaded, and the splash is unloaded.
     void ShowSplash();
 
-    frmMain* MainWindow() const { return m_main; }
+    MainWindow* Window() const { return m_main; }
 
 private:
     void showMainWindow();
 
     QtServices& m_services;
     QString m_commandLine;
-    QPointer<frmSplash> m_splash;
-    QPointer<frmMain> m_main;
+    QPointer<SplashWindow> m_splash;
+    QPointer<MainWindow> m_main;
 };

@@ -1,33 +1,33 @@
 #include "mainwindow/ui/CommandDispatcher.h"
 
-#include "appearance/ui/frmAnimation.h"
-#include "appearance/ui/frmBackGround.h"
-#include "appearance/ui/frmCardDeck.h"
+#include "appearance/ui/AnimationDialog.h"
+#include "appearance/ui/BackgroundDialog.h"
+#include "appearance/ui/CardDeckDialog.h"
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "journal/ui/frmHistory.h"
-#include "journal/ui/frmQuickMove.h"
-#include "library/ui/frmAddtoFav.h"
-#include "library/ui/frmGameStudio.h"
-#include "library/ui/frmHotGames.h"
-#include "library/ui/frmNewGameWizard.h"
-#include "library/ui/frmOrgFav.h"
-#include "library/ui/frmSelect.h"
-#include "mainwindow/mCommands.h"
-#include "mainwindow/ui/frmAbout.h"
-#include "mainwindow/ui/frmAutoSave.h"
-#include "mainwindow/ui/frmChoose.h"
-#include "mainwindow/ui/frmPending.h"
-#include "mainwindow/ui/frmSounds.h"
-#include "mainwindow/ui/frmToolbar.h"
+#include "core/Game.h"
+#include "journal/ui/HistoryWindow.h"
+#include "journal/ui/MovesManagerWindow.h"
+#include "library/ui/AddFavoriteDialog.h"
+#include "library/ui/GameEditorWindow.h"
+#include "library/ui/HotGamesDialog.h"
+#include "library/ui/NewGameWizard.h"
+#include "library/ui/OrganizeFavoritesDialog.h"
+#include "library/ui/SelectDialog.h"
+#include "mainwindow/CommandActions.h"
+#include "mainwindow/ui/AboutDialog.h"
+#include "mainwindow/ui/AutoSaveDialog.h"
+#include "mainwindow/ui/NumberChooserDialog.h"
+#include "mainwindow/ui/PendingDialog.h"
+#include "mainwindow/ui/SoundsDialog.h"
+#include "mainwindow/ui/ToolbarDialog.h"
 #include "platform/IMenuIcons.h"
-#include "platform/cPictures.h"
-#include "settings/ui/frmOptions.h"
-#include "stats/ui/frmGameStat.h"
-#include "stats/ui/frmHighScore.h"
-#include "stats/ui/frmLogStat.h"
-#include "stats/ui/frmPlayers.h"
-#include "stats/ui/frmSesStat.h"
+#include "platform/Pictures.h"
+#include "settings/ui/OptionsDialog.h"
+#include "stats/ui/GameStatisticsWindow.h"
+#include "stats/ui/HighScoresWindow.h"
+#include "stats/ui/LogStatisticsWindow.h"
+#include "stats/ui/PlayersDialog.h"
+#include "stats/ui/SessionStatisticsWindow.h"
 
 #include <QHash>
 #include <QWidget>
@@ -42,7 +42,7 @@ using Opener = std::function<void(QWidget*)>;
 Opener withPreviews(void (*open)(QWidget*))
 {
     return [open](QWidget* owner) {
-        app::Pictures().PreparePreviews();
+        app::pictures().PreparePreviews();
         open(owner);
     };
 }
@@ -82,10 +82,10 @@ const QHash<QString, Opener>& windows()
 
 void DispatchCommand(QWidget* owner, const QString& key)
 {
-    if (mCommands::Perform(key))
+    if (CommandActions::Perform(key))
         return;
     const auto open = windows().constFind(key);
-    if (open != windows().constEnd() && mCommands::MayOpen(key))
+    if (open != windows().constEnd() && CommandActions::MayOpen(key))
         (*open)(owner);
 }
 
@@ -93,12 +93,12 @@ void DispatchEntryClick(int entryId)
 {
     if (!app::IsCreated())
         return;
-    const IMenuIcons& menu = app::MenuIcons();
+    const IMenuIcons& menu = app::menuIcons();
     const QString key = menu.EntryKey(entryId);
     const QString text = menu.EntryText(key);
     // The entry carries its file or deal as its text, or else as its key.
     const QString target = text.isEmpty() ? key : text;
-    cGamePlay& session = app::GamePlay();
+    Game& session = app::game();
     switch (menu.EntryCode(key)) {
     case kEntryRecentSaved:
     case kEntryRecentOpened: session.PlayFile(target, true); break;

@@ -1,6 +1,6 @@
 #include "mainwindow/ui/MainCommands.h"
 
-#include "mainwindow/mToolbar.h"
+#include "mainwindow/ToolbarButtons.h"
 #include "mainwindow/ui/ThemeIcons.h"
 
 #include <QAction>
@@ -22,10 +22,10 @@ MainCommands::MainCommands(QMainWindow* window) : QObject(window)
 void MainCommands::buildMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
-    for (const mMenu::TopMenu& top : mMenu::TopMenus()) {
+    for (const MenuEntries::TopMenu& top : MenuEntries::TopMenus()) {
         QMenu* menu = bar->addMenu(top.caption);
         menu->setObjectName(top.name);
-        for (const mMenu::MenuItem& item : mMenu::ItemsOf(top.items)) {
+        for (const MenuEntries::MenuItem& item : MenuEntries::ItemsOf(top.items)) {
             QAction* action = nullptr;
             if (item.isSeparator()) {
                 action = menu->addSeparator();
@@ -63,7 +63,7 @@ void MainCommands::buildToolbar(QMainWindow* window)
     m_toolbar->toggleViewAction()->setVisible(false);
     window->addToolBar(Qt::TopToolBarArea, m_toolbar);
 
-    for (const mToolbar::Button& button : mToolbar::Buttons()) {
+    for (const ToolbarButtons::Button& button : ToolbarButtons::Buttons()) {
         QAction* action = nullptr;
         if (button.isSeparator()) {
             action = m_toolbar->addSeparator();
@@ -100,7 +100,7 @@ QAction* MainCommands::Button(const QString& key) const
     return m_buttons.value(key);
 }
 
-void MainCommands::ApplyFlags(const mMenu::CommandFlags& flags)
+void MainCommands::ApplyFlags(const MenuEntries::CommandFlags& flags)
 {
     for (auto it = flags.enabled.cbegin(); it != flags.enabled.cend(); ++it) {
         if (QAction* item = m_menuByKey.value(it.key()))

@@ -2,7 +2,7 @@
 // The menu bar and the toolbar of the main window, built from the menu and
 // toolbar tables. Menu items carry their command key as their tag, toolbar
 // buttons as their key; choosing either raises Command with that key.
-#include "mainwindow/mMenu.h"
+#include "mainwindow/MenuEntries.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,14 +21,14 @@ public:
     QToolBar* Toolbar() const { return m_toolbar; }
     // The menu item of a command key (the first, for "Recent"); null if none.
     QAction* MenuItem(const QString& key) const;
-    // The menu item by its control-array name, "mFile(12)".
+    // The menu item by its control-array name, "SavedGameFiles(12)".
     QAction* MenuItemNamed(const QString& name) const;
     // The toolbar button (or separator) of a key; null if none.
     QAction* Button(const QString& key) const;
 
     // Enables and checks items and buttons; the toolbar shows while the
     // "ShowToolbar" option is on.
-    void ApplyFlags(const mMenu::CommandFlags& flags);
+    void ApplyFlags(const MenuEntries::CommandFlags& flags);
     // Shows or hides the buttons and separators named.
     void ApplyToolbarVisibility(const QHash<QString, bool>& visible);
 

@@ -1,7 +1,7 @@
 #include "mainwindow/ui/TableView.h"
 
 #include "core/App.h"
-#include "platform/cPictures.h"
+#include "platform/Pictures.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -20,7 +20,7 @@ QImage componentPicture(PictureRef picture, QSize pixelSize)
 {
     if (!app::IsCreated())
         return {};
-    cPictures& pictures = app::Pictures();
+    Pictures& pictures = app::pictures();
     QImage image;
     switch (picture.kind) {
     case PictureKind::Face: image = pictures.CardFace(picture.id, pixelSize); break;

@@ -1,6 +1,6 @@
 #include "mainwindow/ui/ThemeIcons.h"
 
-#include "mainwindow/mMenu.h"
+#include "mainwindow/MenuEntries.h"
 
 #include <QHash>
 #include <QStandardPaths>
@@ -85,7 +85,7 @@ QIcon Icon(const QString& imageKey)
 QList<QIcon> ImageList()
 {
     QList<QIcon> icons;
-    for (const QString& key : mMenu::ImageKeys())
+    for (const QString& key : MenuEntries::ImageKeys())
         icons.append(Icon(key));
     return icons;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The menu-icon service over Qt menus. Menu items are found in the attached
-// window by object name: an item by its control-array text ("mFile(12)"),
+// window by object name: an item by its control-array text ("SavedGameFiles(12)"),
 // a top menu by its name ("mFavMain"). Entries added at run time are actions
 // appended to the parent's menu; a parent that has no menu yet gets one.
 #include "platform/IMenuIcons.h"

@@ -1,7 +1,7 @@
 #include "platform/qt/QtPrompts.h"
 
 #include "core/App.h"
-#include "core/cData.h"
+#include "core/GameCatalogue.h"
 #include "platform/FileDialogFilter.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ MsgAnswer closedAnswer(MsgButtons buttons)
 // Every box carries the product name with its version.
 QString productTitle()
 {
-    return app::IsCreated() ? app::Data().ProdName() : QApplication::applicationDisplayName();
+    return app::IsCreated() ? app::catalogue().ProdName() : QApplication::applicationDisplayName();
 }
 
 QString titleOr(const QString& title)

@@ -1,9 +1,9 @@
-#include "appearance/mAnimation.h"
-#include "appearance/ui/frmAnimation.h"
-#include "appearance/ui/frmCardDeck.h"
+#include "appearance/AnimationSpeeds.h"
+#include "appearance/ui/AnimationDialog.h"
+#include "appearance/ui/CardDeckDialog.h"
 #include "core/App.h"
-#include "engine/cPlay.h"
-#include "platform/cPictures.h"
+#include "engine/TableModel.h"
+#include "platform/Pictures.h"
 #include "support/GuiTestMain.h"
 #include "support/TableFixture.h"
 
@@ -21,7 +21,7 @@ QTreeWidgetItem* deckNode(QTreeWidget* tree, int deck)
 {
     QTreeWidgetItemIterator it(tree);
     for (; *it; ++it)
-        if (frmCardDeck::DeckOf(*it) == deck)
+        if (CardDeckDialog::DeckOf(*it) == deck)
             return *it;
     return nullptr;
 }
@@ -41,9 +41,9 @@ struct Backs {
 Backs backsOnTable(const RecordingSurface& surface)
 {
     Backs b;
-    cPlay& play = app::Play();
+    TableModel& play = app::table();
     for (short id = 0; id < play.TotalCards(); ++id) {
-        const PictureRef shown = surface.picture(cPlay::CardSprite(id));
+        const PictureRef shown = surface.picture(TableModel::CardSprite(id));
         if (play.FaceMode(id) == 0) {
             b.downBacks.insert(shown.kind == PictureKind::Back ? shown.id : -1);
         } else if (shown != PictureRef{PictureKind::Face, play.Face(id)}) {
@@ -53,7 +53,7 @@ Backs backsOnTable(const RecordingSurface& surface)
     return b;
 }
 
-QStringList frameTitles(frmAnimation& d)
+QStringList frameTitles(AnimationDialog& d)
 {
     QStringList titles;
     for (const char* name : {"fraCard", "fraUndo", "fraUndoall", "fraReplay"})
@@ -61,7 +61,7 @@ QStringList frameTitles(frmAnimation& d)
     return titles;
 }
 
-QSlider* slider(frmAnimation& d, const char* name) { return d.findChild<QSlider*>(name); }
+QSlider* slider(AnimationDialog& d, const char* name) { return d.findChild<QSlider*>(name); }
 
 }  // namespace
 
@@ -75,33 +75,33 @@ private slots:
 
     void deckTreeFollowsTheGroups()
     {
-        frmCardDeck d;
+        CardDeckDialog d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Customize Card Deck"));
         auto* tree = d.findChild<QTreeWidget*>("tvDeck");
         QTreeWidgetItem* root = tree->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("Card Decks"));
         QVERIFY(root->isExpanded());
-        const QStringList groups = app::Pictures().DeckGroups();
+        const QStringList groups = app::pictures().DeckGroups();
         QCOMPARE(root->childCount(), groups.first().toInt());
         QList<int> decks;
         for (int g = 0; g < root->childCount(); ++g) {
             QTreeWidgetItem* group = root->child(g);
             QCOMPARE(group->text(0), groups.at(g + 1));
-            QCOMPARE(frmCardDeck::DeckOf(group), 0);
+            QCOMPARE(CardDeckDialog::DeckOf(group), 0);
             int previous = 0;
             for (int i = 0; i < group->childCount(); ++i) {
-                const int deck = frmCardDeck::DeckOf(group->child(i));
+                const int deck = CardDeckDialog::DeckOf(group->child(i));
                 QCOMPARE(group->child(i)->text(0), groups.at(g + 1) + " " + QString::number(i + 1));
-                QCOMPARE(app::Pictures().DeckGroup(deck), g + 1);
+                QCOMPARE(app::pictures().DeckGroup(deck), g + 1);
                 QVERIFY(deck > previous);  // in index order
                 previous = deck;
                 decks << deck;
             }
         }
         std::sort(decks.begin(), decks.end());
-        QCOMPARE(decks.size(), app::Pictures().DeckCount());
+        QCOMPARE(decks.size(), app::pictures().DeckCount());
         QCOMPARE(decks.first(), 1);
-        QCOMPARE(decks.last(), app::Pictures().DeckCount());
+        QCOMPARE(decks.last(), app::pictures().DeckCount());
         QVERIFY(d.findChild<QPushButton*>("cmdOK")->isDefault());
     }
 
@@ -120,14 +120,14 @@ private slots:
         QFETCH(int, chosen);
         if (stored >= 0)
             table->settings.Put("BackGround", "DeckIndex", SettingValue::Integer(stored));
-        frmCardDeck d;
+        CardDeckDialog d;
         QCOMPARE(d.ChosenDeck(), chosen);
         auto* tree = d.findChild<QTreeWidget*>("tvDeck");
-        QCOMPARE(frmCardDeck::DeckOf(tree->currentItem()), chosen);
+        QCOMPARE(CardDeckDialog::DeckOf(tree->currentItem()), chosen);
         QVERIFY(tree->currentItem()->parent()->isExpanded());
         const QImage shown = d.findChild<QLabel*>("PicDeck")->pixmap().toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 app::Pictures().DeckBack(chosen, shown.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                 app::pictures().DeckBack(chosen, shown.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void okTurnsEveryFaceDownCard()
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(table->deal("Klondike", 4321));
         QCOMPARE(backsOnTable(table->surface).downBacks, QSet<int>{7});
 
-        frmCardDeck d;
+        CardDeckDialog d;
         auto* tree = d.findChild<QTreeWidget*>("tvDeck");
         clickNode(tree, tree->topLevelItem(0)->child(0));  // a group chooses nothing
         QCOMPARE(d.ChosenDeck(), 7);
@@ -157,7 +157,7 @@ private slots:
     void cancelStoresNothing()
     {
         QVERIFY(table->deal("Klondike", 4321));
-        frmCardDeck d;
+        CardDeckDialog d;
         auto* tree = d.findChild<QTreeWidget*>("tvDeck");
         clickNode(tree, deckNode(tree, 12));
         d.findChild<QPushButton*>("cmdCancel")->click();
@@ -168,7 +168,7 @@ private slots:
 
     void defaultSpeedsShowTheirPositions()
     {
-        frmAnimation d;
+        AnimationDialog d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Animation"));
         QCOMPARE(frameTitles(d), (QStringList{"Card Moving Speed : 45", "Undo/Redo Speed : 45",
                                               "Undoall/Redoall Speed : 48", "Replay Speed : 43"}));
@@ -183,7 +183,7 @@ private slots:
 
     void movingASliderRewritesTheCaptions()
     {
-        frmAnimation d;
+        AnimationDialog d;
         slider(d, "sldUndoall")->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(frameTitles(d).at(2), QStringLiteral("Undoall/Redoall Speed : 43"));
         slider(d, "sldCard")->setValue(12);
@@ -193,22 +193,22 @@ private slots:
 
     void okStoresFiftyLessThePosition()
     {
-        frmAnimation d;
+        AnimationDialog d;
         slider(d, "sldCard")->setValue(50);    // right end: fastest
         slider(d, "sldUndo")->setValue(0);     // left end: slowest
         slider(d, "sldUndoall")->setValue(30);
         d.findChild<QPushButton*>("cmdOK")->click();
-        QCOMPARE(mAnimation::CardSpeed.Get(), qint16(0));
-        QCOMPARE(mAnimation::UndoSpeed.Get(), qint16(50));
-        QCOMPARE(mAnimation::UndoallSpeed.Get(), qint16(20));
-        QCOMPARE(mAnimation::ReplaySpeed.Get(), qint16(7));  // untouched, stored as it was
+        QCOMPARE(AnimationSpeeds::CardSpeed.Get(), qint16(0));
+        QCOMPARE(AnimationSpeeds::UndoSpeed.Get(), qint16(50));
+        QCOMPARE(AnimationSpeeds::UndoallSpeed.Get(), qint16(20));
+        QCOMPARE(AnimationSpeeds::ReplaySpeed.Get(), qint16(7));  // untouched, stored as it was
 
-        frmAnimation again;
+        AnimationDialog again;
         QCOMPARE(frameTitles(again), (QStringList{"Card Moving Speed : 50", "Undo/Redo Speed : 0",
                                                   "Undoall/Redoall Speed : 30", "Replay Speed : 43"}));
         slider(again, "sldReplay")->setValue(1);
         again.findChild<QPushButton*>("cmdCancel")->click();
-        QCOMPARE(mAnimation::ReplaySpeed.Get(), qint16(7));
+        QCOMPARE(AnimationSpeeds::ReplaySpeed.Get(), qint16(7));
     }
 };
 

@@ -1,10 +1,10 @@
 #include "core/App.h"
-#include "core/m_Main.h"
+#include "core/Lifecycle.h"
 #include "core/ui/StartUp.h"
-#include "core/ui/frmSplash.h"
-#include "mainwindow/ui/frmMain.h"
+#include "core/ui/SplashWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
-#include "stats/mPlayers.h"
+#include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
 
 #include <QLabel>
@@ -27,9 +27,9 @@ private slots:
     {
         QFETCH(QString, how);
         app::Create(Services());
-        m_Main::SetupProduct();
-        frmSplash splash;
-        QSignalSpy finished(&splash, &frmSplash::Finished);
+        Lifecycle::SetupProduct();
+        SplashWindow splash;
+        QSignalSpy finished(&splash, &SplashWindow::Finished);
         splash.Start();
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.size(), QSize(365, 245));
@@ -54,29 +54,29 @@ private slots:
     void splashLeadsToMainWindowAndCloseShutsDown()
     {
         QtServices services;
-        m_Main::CreateObjects(services.AsServices());
-        m_Main::SetupProduct();
+        Lifecycle::CreateObjects(services.AsServices());
+        Lifecycle::SetupProduct();
         StartUp startUp(services, QString());
         startUp.ShowSplash();
-        QVERIFY(!startUp.MainWindow());
+        QVERIFY(!startUp.Window());
 
-        frmSplash* splash = nullptr;
+        SplashWindow* splash = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible())
+            if (auto* s = qobject_cast<SplashWindow*>(w); s && s->isVisible())
                 splash = s;
         QVERIFY(splash);
         QTest::mouseClick(splash, Qt::LeftButton);
 
-        QPointer<frmMain> main = startUp.MainWindow();
+        QPointer<MainWindow> main = startUp.Window();
         QVERIFY(main);
         QVERIFY(main->isVisible());
         QVERIFY(main->windowState() & Qt::WindowMaximized);
         QCOMPARE(main->windowTitle(), QStringLiteral("Quorrel 6.0"));
         QCOMPARE(main->centralWidget()->palette().color(QPalette::Window), QColor(0, 64, 0));
-        QCOMPARE(mPlayers::CurPlayer.Get(), QStringLiteral("Player1"));  // the load step ran
+        QCOMPARE(PlayerSettings::CurPlayer.Get(), QStringLiteral("Player1"));  // the load step ran
 
         // The help window belongs to the main window and closes with it.
-        app::Help().ShowTopic(QString());
+        app::help().ShowTopic(QString());
         QWidget* help = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main && w->isVisible() && w->parentWidget() == main)

@@ -1,11 +1,11 @@
 // The moves manager and the history windows over a game in progress: what
 // their lists show, and the slider and rows driving the table.
-#include "appearance/mAnimation.h"
+#include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "journal/cEngine.h"
-#include "journal/ui/frmHistory.h"
-#include "journal/ui/frmQuickMove.h"
-#include "mainwindow/mReplay.h"
+#include "journal/Journal.h"
+#include "journal/ui/HistoryWindow.h"
+#include "journal/ui/MovesManagerWindow.h"
+#include "mainwindow/ReplayControl.h"
 #include "support/GuiTestMain.h"
 #include "support/JournalGame.h"
 #include "support/ModalDriver.h"
@@ -40,25 +40,25 @@ class TestJournalWindows : public QObject {
     Q_OBJECT
     std::unique_ptr<TableFixture> m_table;
 
-    cEngine& journal() { return app::Engine(); }
+    Journal& journal() { return app::journal(); }
 
 private slots:
     void init()
     {
         m_table = std::make_unique<TableFixture>();
-        mReplay::StopReplay();
-        mAnimation::ReplaySpeed.Save(0);
+        ReplayControl::StopReplay();
+        AnimationSpeeds::ReplaySpeed.Save(0);
         QVERIFY(JournalGame::Play());
     }
     void cleanup()
     {
-        mReplay::StopReplay();
+        ReplayControl::StopReplay();
         m_table.reset();
     }
 
     void theMovesManagerShowsTheJournal()
     {
-        frmQuickMove window;
+        MovesManagerWindow window;
         QTreeWidget* list = window.List();
         QCOMPARE(list->topLevelItemCount(), JournalGame::Transactions + 1);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Start"));
@@ -83,7 +83,7 @@ private slots:
 
     void theSliderLandsOnAGroupsBoundaryAndOneRowIsHighlighted()
     {
-        frmQuickMove window;
+        MovesManagerWindow window;
         window.Slider()->setValue(30);  // as a drag into the redeal would
         QCOMPARE(journal().GetTransID(), JournalGame::FirstDealt);
         QCOMPARE(window.Slider()->value(), int(JournalGame::FirstDealt));
@@ -101,12 +101,12 @@ private slots:
 
     void theReplayButtonsRunTheMainReplayAndTheWindowFollows()
     {
-        frmQuickMove window;
+        MovesManagerWindow window;
         window.Slider()->setValue(0);
         window.findChild<QToolButton*>(QStringLiteral("cmdReplayForward"))->click();
         QVERIFY(window.ReplayTimer()->isActive());
-        mReplay::ForwardTick();
-        mReplay::ForwardTick();
+        ReplayControl::ForwardTick();
+        ReplayControl::ForwardTick();
         QTest::qWait(150);  // the window's 50 ms timer follows
         QCOMPARE(window.Slider()->value(), 2);
         QVERIFY(!window.Slider()->isEnabled());
@@ -124,7 +124,7 @@ private slots:
             short speed = 0;
             journal().Undo(speed);
         }
-        frmHistory window;
+        HistoryWindow window;
         QTreeWidget* list = window.List();
         QCOMPARE(list->topLevelItemCount(), int(JournalGame::Transactions));
         QCOMPARE(list->headerItem()->text(0), QString());
@@ -140,7 +140,7 @@ private slots:
     void theMovesManagerOpensOnlyOverAJournalWithMoves()
     {
         bool opened = false;
-        WhenModal<frmQuickMove>([&](frmQuickMove* window) {
+        WhenModal<MovesManagerWindow>([&](MovesManagerWindow* window) {
             opened = true;
             window->reject();
         });
@@ -149,7 +149,7 @@ private slots:
 
         journal().ClearTRANS();
         opened = false;
-        WhenModal<frmQuickMove>([&](frmQuickMove* window) {
+        WhenModal<MovesManagerWindow>([&](MovesManagerWindow* window) {
             opened = true;
             window->reject();
         }, 200);

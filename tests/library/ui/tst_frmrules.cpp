@@ -1,11 +1,11 @@
 // The rules window opened through the data's rules request: one at a time,
 // the page of the named game, in its colours.
 #include "core/App.h"
-#include "core/cData.h"
-#include "engine/cCustom.h"
+#include "core/GameCatalogue.h"
+#include "engine/Definitions.h"
 #include "library/RulesPage.h"
-#include "library/RulesWindow.h"
-#include "library/ui/frmRules.h"
+#include "library/RulesWindowHandlers.h"
+#include "library/ui/RulesWindow.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFolders.h"
@@ -15,11 +15,11 @@
 #include <QLabel>
 
 namespace {
-QList<frmRules*> openRules()
+QList<RulesWindow*> openRules()
 {
-    QList<frmRules*> open;
+    QList<RulesWindow*> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* r = qobject_cast<frmRules*>(w); r && r->isVisible()) open << r;
+        if (auto* r = qobject_cast<RulesWindow*>(w); r && r->isVisible()) open << r;
     return open;
 }
 }  // namespace
@@ -45,10 +45,10 @@ private slots:
 
     void klondikeOpensWithoutBlockingInItsColours()
     {
-        app::Data().ShowRules(QStringLiteral("Klondike"), 0);
-        const QList<frmRules*> open = openRules();
+        app::catalogue().ShowRules(QStringLiteral("Klondike"), 0);
+        const QList<RulesWindow*> open = openRules();
         QCOMPARE(open.size(), 1);
-        frmRules* rules = open[0];
+        RulesWindow* rules = open[0];
         QCOMPARE(rules->windowTitle(), QStringLiteral("Rules"));
         QVERIFY(!rules->isModal());
         const QStringList page = rules->PageTexts();
@@ -67,11 +67,11 @@ private slots:
     void aModalRequestWaitsForTheWindow()
     {
         bool modal = false;
-        WhenModal<frmRules>([&modal](frmRules* rules) {
+        WhenModal<RulesWindow>([&modal](RulesWindow* rules) {
             modal = rules->isModal();
             rules->close();
         });
-        app::Data().ShowRules(QStringLiteral("Lawn"), 1);
+        app::catalogue().ShowRules(QStringLiteral("Lawn"), 1);
         QVERIFY(modal);
         QApplication::processEvents();
         QVERIFY(openRules().isEmpty());
@@ -79,21 +79,21 @@ private slots:
 
     void asecondRequestReplacesTheFirstWithACreatedGame()
     {
-        app::Custom().Init(QStringLiteral("Klondike"));
-        app::Custom().Home(8, 15, 13, 1, 0, 2, 0);
-        QVERIFY(app::Custom().SaveStudioGame(QStringLiteral("Spinner"), true, false));
-        app::Data().Refresh_NewGames();
-        app::Data().ShowRules(QStringLiteral("Klondike"), 0);
-        app::Data().ShowRules(QStringLiteral("Spinner"), 0);
+        app::definitions().Init(QStringLiteral("Klondike"));
+        app::definitions().Home(8, 15, 13, 1, 0, 2, 0);
+        QVERIFY(app::definitions().SaveStudioGame(QStringLiteral("Spinner"), true, false));
+        app::catalogue().Refresh_NewGames();
+        app::catalogue().ShowRules(QStringLiteral("Klondike"), 0);
+        app::catalogue().ShowRules(QStringLiteral("Spinner"), 0);
         QApplication::processEvents();
-        const QList<frmRules*> open = openRules();
+        const QList<RulesWindow*> open = openRules();
         QCOMPARE(open.size(), 1);
         const QStringList page = open[0]->PageTexts();
         QCOMPARE(page[0], QStringLiteral("Spinner"));
         QCOMPARE(page[11], QStringLiteral("Tableau\t(8 Piles)"));
         QCOMPARE(page[15], QStringLiteral("Ranking of cards (Ace-King Wrapping) is\tContinuous"));
         QCOMPARE(page[16], QStringLiteral("Only one card can be moved at a time."));
-        QCOMPARE(app::Custom().GameName(), QStringLiteral("Spinner"));
+        QCOMPARE(app::definitions().GameName(), QStringLiteral("Spinner"));
     }
 };
 

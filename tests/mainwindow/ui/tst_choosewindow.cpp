@@ -1,9 +1,9 @@
 // The number chooser window: what it opens with, a refused number, and the
 // numbered deal it starts.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "mainwindow/ui/frmChoose.h"
-#include "settings/mOptions.h"
+#include "core/Game.h"
+#include "mainwindow/ui/NumberChooserDialog.h"
+#include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
@@ -23,16 +23,16 @@ private slots:
     void init()
     {
         m_table = TableFixture::FreshSession();
-        mPlayers::SetPlayerName(1, QStringLiteral("Ann"), false);
-        mPlayers::SetPlayerName(2, QStringLiteral("Bob"), true);
+        PlayerSettings::SetPlayerName(1, QStringLiteral("Ann"), false);
+        PlayerSettings::SetPlayerName(2, QStringLiteral("Bob"), true);
     }
     void cleanup() { m_table.reset(); }
 
     void opensOnTheCurrentGameAndPlayerWithANewNumber()
     {
-        mOptions::RangeIndex.Save(4);
-        QVERIFY(app::GamePlay().PlayNumber(QStringLiteral("Impact"), 3));
-        frmChoose window;
+        OptionSettings::RangeIndex.Save(4);
+        QVERIFY(app::game().PlayNumber(QStringLiteral("Impact"), 3));
+        NumberChooserDialog window;
         QCOMPARE(window.Games()->currentText(), QStringLiteral("Impact"));
         QCOMPARE(window.Players()->currentText(), QStringLiteral("Bob"));
         QCOMPARE(window.Range()->text(), QStringLiteral("0 and 9,999"));
@@ -44,28 +44,28 @@ private slots:
 
     void aRefusedNumberIsToldAndResetToZero()
     {
-        frmChoose window;
+        NumberChooserDialog window;
         window.Number()->setText(QStringLiteral("999999"));
         window.findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Please enter a number between 0 and 999,999"));
         QCOMPARE(window.Number()->text(), QStringLiteral("0"));
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QCOMPARE(app::GamePlay().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(app::game().Game_Status(), short(Game::NoGame));
     }
 
     void selectDealsTheNumberAndCloses()
     {
-        WhenModal<frmChoose>([](frmChoose* window) {
+        WhenModal<NumberChooserDialog>([](NumberChooserDialog* window) {
             window->Games()->setCurrentText(QStringLiteral("Lawn"));
             window->Players()->setCurrentText(QStringLiteral("Ann"));
             window->Number()->setText(QStringLiteral("123"));
             window->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
         });
         ShowNumberChooser(nullptr);
-        const cGamePlay& session = app::GamePlay();
+        const Game& session = app::game();
         QCOMPARE(session.GameName(), QStringLiteral("Lawn"));
         QCOMPARE(session.GameNo().toLongLong(), 123);
-        QCOMPARE(mPlayers::CurrentPlayer(), QStringLiteral("Ann"));
+        QCOMPARE(PlayerSettings::CurrentPlayer(), QStringLiteral("Ann"));
         QVERIFY(m_table->prompts.messages.isEmpty());
     }
 };

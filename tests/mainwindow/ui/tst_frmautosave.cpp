@@ -1,11 +1,11 @@
 // The automatic-save window: both lists, the buttons' enabling, deleting,
 // emptying, playing and the tab it opens with.
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "mainwindow/mAutoSave.h"
-#include "mainwindow/ui/frmAutoSave.h"
-#include "settings/mOptions.h"
-#include "stats/mPlayers.h"
+#include "core/Game.h"
+#include "mainwindow/AutoSaves.h"
+#include "mainwindow/ui/AutoSaveDialog.h"
+#include "settings/OptionSettings.h"
+#include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"
@@ -14,12 +14,12 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-using mAutoSave::Kind;
+using AutoSaves::Kind;
 
 namespace {
-cGamePlay& session() { return app::GamePlay(); }
+Game& session() { return app::game(); }
 
-bool enabled(const frmAutoSave& dialog, const char* name)
+bool enabled(const AutoSaveDialog& dialog, const char* name)
 {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled();
 }
@@ -37,14 +37,14 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 11));
         QVERIFY(session().Restart());
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 22));
-        mAutoSave::SaveGame(true);
+        AutoSaves::SaveGame(true);
         session().ClearArea();
     }
     void cleanup() { m_table.reset(); }
 
     void bothListsFillAndTheButtonsFollowTheRows()
     {
-        frmAutoSave dialog(nullptr);
+        AutoSaveDialog dialog(nullptr);
         dialog.Load();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Auto Save"));
         QCOMPARE(dialog.Tabs()->tabText(0), QStringLiteral("Incomplete Games"));
@@ -68,7 +68,7 @@ private slots:
 
     void deletingAndEmptyingAskFirst()
     {
-        frmAutoSave dialog(nullptr);
+        AutoSaveDialog dialog(nullptr);
         dialog.Load();
         QTreeWidget* inc = dialog.List(Kind::Incomplete);
         inc->setCurrentItem(inc->topLevelItem(0));
@@ -90,7 +90,7 @@ private slots:
     void playingOpensTheFileAndTheTabIsRemembered()
     {
         {
-            frmAutoSave dialog(nullptr);
+            AutoSaveDialog dialog(nullptr);
             dialog.Load();
             QCOMPARE(dialog.Tabs()->currentIndex(), 0);
             dialog.Tabs()->setCurrentIndex(1);
@@ -100,9 +100,9 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
         QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::FinishedShown));
-        QCOMPARE(mAutoSave::AutoSaveTab.Get(), qint16(1));
-        frmAutoSave again(nullptr);
+        QCOMPARE(session().Game_Status(), short(Game::FinishedShown));
+        QCOMPARE(AutoSaves::AutoSaveTab.Get(), qint16(1));
+        AutoSaveDialog again(nullptr);
         again.Load();
         QCOMPARE(again.Tabs()->currentIndex(), 1);
     }

@@ -1,14 +1,14 @@
 // The finish dialog's window: what it shows, its check boxes, "Browse", its
 // toolbar and what closing it does, from the winning move on.
 #include "core/App.h"
-#include "core/cData.h"
-#include "core/cGamePlay.h"
+#include "core/GameCatalogue.h"
+#include "core/Game.h"
 #include "mainwindow/FinishDialogHook.h"
-#include "mainwindow/mAutoSave.h"
-#include "mainwindow/mFinishSettings.h"
-#include "mainwindow/ui/frmFinish.h"
-#include "stats/cScore.h"
-#include "stats/mPlayers.h"
+#include "mainwindow/AutoSaves.h"
+#include "mainwindow/FinishSettings.h"
+#include "mainwindow/ui/FinishDialog.h"
+#include "stats/ScoreStore.h"
+#include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFolders.h"
@@ -25,9 +25,9 @@
 #include <QTemporaryDir>
 
 namespace {
-cGamePlay& session() { return app::GamePlay(); }
+Game& session() { return app::game(); }
 
-QStringList rows(const frmFinish& dialog)
+QStringList rows(const FinishDialog& dialog)
 {
     QStringList out;
     const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListView1"));
@@ -46,7 +46,7 @@ private slots:
         WipeProgramFolders();
         m_table = std::make_unique<TableFixture>();
         SetupCatalogue();
-        mPlayers::CurPlayer.Save(QStringLiteral("Player1"));
+        PlayerSettings::CurPlayer.Save(QStringLiteral("Player1"));
         SetFinishDialogHandler(nullptr);
         ArrangeOneMoveFromWin(*m_table);
         PlayTheLastCard(*m_table);
@@ -59,7 +59,7 @@ private slots:
 
     void itShowsTheWonGame()
     {
-        frmFinish dialog(nullptr);
+        FinishDialog dialog(nullptr);
         dialog.Load();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Congrats"));
         QCOMPARE(dialog.findChild<QGroupBox*>()->title(), QStringLiteral("Klondike"));
@@ -69,14 +69,14 @@ private slots:
         QCOMPARE(dialog.ChartValues()->at(0), 478.0);
         QCOMPARE(dialog.ChartValues()->at(1), 1.0);
         QCOMPARE(dialog.ChartValues()->at(2), 125.0);
-        QCOMPARE(dialog.SavePath(), app::Data().SavedFolder() + QStringLiteral("/Klondike-4711.qv1"));
+        QCOMPARE(dialog.SavePath(), app::catalogue().SavedFolder() + QStringLiteral("/Klondike-4711.qv1"));
         // "Save this Game" unset: no path to change, nothing saved at close.
         QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("txtSave"))->isEnabled());
         QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("cmdBrowse"))->isEnabled());
-        QCOMPARE(mAutoSave::ListSaves(mAutoSave::Kind::Finished).size(), 1);
+        QCOMPARE(AutoSaves::ListSaves(AutoSaves::Kind::Finished).size(), 1);
         dialog.reject();
         QVERIFY(!QFile::exists(dialog.SavePath()));
-        QCOMPARE(session().Game_Status(), short(cGamePlay::NoGame));
+        QCOMPARE(session().Game_Status(), short(Game::NoGame));
     }
 
     void theBoxesAreRememberedAndBrowseMovesThePath()
@@ -84,12 +84,12 @@ private slots:
         QTemporaryDir elsewhere;
         QString saved;
         {
-            frmFinish dialog(nullptr);
+            FinishDialog dialog(nullptr);
             dialog.Load();
             dialog.findChild<QCheckBox*>(QStringLiteral("chkSave"))->click();
             dialog.findChild<QCheckBox*>(QStringLiteral("chkFav"))->click();
-            QCOMPARE(mFinishSettings::SaveFile.Get(), qint16(1));
-            QCOMPARE(mFinishSettings::AddtoFav.Get(), qint16(1));
+            QCOMPARE(FinishSettings::SaveFile.Get(), qint16(1));
+            QCOMPARE(FinishSettings::AddtoFav.Get(), qint16(1));
             QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdBrowse"))->isEnabled());
 
             // A cancelled picker and a folder that is gone leave the path.
@@ -106,12 +106,12 @@ private slots:
             QCOMPARE(dialog.AfterClose(), QString());
         }
         QVERIFY(QFile::exists(saved));
-        QVERIFY(QFile::exists(app::Data().FavFolder() + QStringLiteral("/Klondike - 4711")));
+        QVERIFY(QFile::exists(app::catalogue().FavFolder() + QStringLiteral("/Klondike - 4711")));
 
         // The next win opens with both boxes set.
         ArrangeOneMoveFromWin(*m_table);
         PlayTheLastCard(*m_table);
-        frmFinish next(nullptr);
+        FinishDialog next(nullptr);
         next.Load();
         QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("chkSave"))->isChecked());
         QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("chkFav"))->isChecked());
@@ -124,7 +124,7 @@ private slots:
         ArrangeOneMoveFromWin(*m_table);
         InstallFinishDialog(nullptr);
         bool shown = false;
-        WhenModal<frmFinish>([&shown](frmFinish* dialog) {
+        WhenModal<FinishDialog>([&shown](FinishDialog* dialog) {
             shown = dialog->isVisible();
             dialog->findChild<QAction*>(QStringLiteral("Toolbar1.New"))->trigger();
         });
@@ -134,11 +134,11 @@ private slots:
         QVERIFY(!session().ClockRunning());
         QTRY_VERIFY(shown);
         // A new deal is in play; the won game was recorded once, as won.
-        QCOMPARE(session().Game_Status(), short(cGamePlay::InPlay));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
         QVERIFY(session().GameNo().toInt() != 4711 || session().Moves() == 0);
-        QCOMPARE(app::Score().SesTop(), 1);
-        QCOMPARE(app::Score().GetSesGame(1).Won, qint16(1));
-        QVERIFY(mAutoSave::ListSaves(mAutoSave::Kind::Incomplete).isEmpty());
+        QCOMPARE(app::scores().SesTop(), 1);
+        QCOMPARE(app::scores().GetSesGame(1).Won, qint16(1));
+        QVERIFY(AutoSaves::ListSaves(AutoSaves::Kind::Incomplete).isEmpty());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "core/App.h"
-#include "core/cData.h"
-#include "mainwindow/cSound.h"
-#include "mainwindow/ui/frmSounds.h"
+#include "core/GameCatalogue.h"
+#include "mainwindow/SoundEvents.h"
+#include "mainwindow/ui/SoundsDialog.h"
 #include "support/GuiTestMain.h"
 #include "support/ListeningApp.h"
 
@@ -32,22 +32,22 @@ class TestFrmSounds : public QObject {
     std::unique_ptr<ListeningApp> listening;
     QTemporaryDir dir;
 
-    QTreeWidget* tree(frmSounds& d) { return d.findChild<QTreeWidget*>("tvSound"); }
-    QPushButton* button(frmSounds& d, const char* name) { return d.findChild<QPushButton*>(name); }
-    QString text(frmSounds& d) { return d.findChild<QLineEdit*>("Text1")->text(); }
+    QTreeWidget* tree(SoundsDialog& d) { return d.findChild<QTreeWidget*>("tvSound"); }
+    QPushButton* button(SoundsDialog& d, const char* name) { return d.findChild<QPushButton*>(name); }
+    QString text(SoundsDialog& d) { return d.findChild<QLineEdit*>("Text1")->text(); }
 
-    QTreeWidgetItem* node(frmSounds& d, const QString& key)
+    QTreeWidgetItem* node(SoundsDialog& d, const QString& key)
     {
         QTreeWidgetItemIterator it(tree(d));
         for (; *it; ++it)
-            if (frmSounds::EventKey(*it) == key)
+            if (SoundsDialog::EventKey(*it) == key)
                 return *it;
         return nullptr;
     }
 
     // Enabled state of Browse, Play, Remove and Apply, as "BPRA" with "-"
     // for each disabled one.
-    QString buttons(frmSounds& d)
+    QString buttons(SoundsDialog& d)
     {
         QString s;
         s += button(d, "cmdBrowse")->isEnabled() ? 'B' : '-';
@@ -63,7 +63,7 @@ private slots:
 
     void treeHoldsEveryEventByGroup()
     {
-        frmSounds d;
+        SoundsDialog d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Sounds"));
         QCOMPARE(d.size(), QSize(370, 415));
         QTreeWidget* tv = tree(d);
@@ -85,23 +85,23 @@ private slots:
         for (int g = 0; g < root->childCount(); ++g) {
             QTreeWidgetItem* group = root->child(g);
             seenGroups << group->text(0);
-            QVERIFY(frmSounds::EventKey(group).isEmpty());
+            QVERIFY(SoundsDialog::EventKey(group).isEmpty());
             QCOMPARE(group->childCount(), perGroup.at(g));
             for (int e = 0; e < group->childCount(); ++e) {
                 seenCaptions << group->child(e)->text(0);
-                seenKeys << frmSounds::EventKey(group->child(e));
+                seenKeys << SoundsDialog::EventKey(group->child(e));
             }
         }
         QCOMPARE(seenGroups, groups);
         QCOMPARE(seenCaptions, captions);
-        QCOMPARE(seenKeys, cSound::EventKeys());
+        QCOMPARE(seenKeys, SoundEvents::EventKeys());
     }
 
     void loadChoosesTheRootAndRaisesItsEvent()
     {
         const QString chime = writeWave(dir, "chime.wav");
-        app::Sound().SetSound("Sounds", chime);
-        frmSounds d;
+        app::sounds().SetSound("Sounds", chime);
+        SoundsDialog d;
         QCOMPARE(listening->player.played, QStringList{chime});
         QTreeWidget* tv = tree(d);
         QCOMPARE(tv->currentItem(), tv->topLevelItem(0));
@@ -114,10 +114,10 @@ private slots:
 
     void choosingNodesShowsTheirFiles()
     {
-        frmSounds d;
+        SoundsDialog d;
         QTreeWidget* tv = tree(d);
         tv->setCurrentItem(node(d, "Move"));
-        QCOMPARE(text(d), QDir(app::Data().ProgramFolder()).filePath("Sel.wav"));
+        QCOMPARE(text(d), QDir(app::catalogue().ProgramFolder()).filePath("Sel.wav"));
         QCOMPARE(buttons(d), QStringLiteral("BPR-"));
 
         tv->setCurrentItem(node(d, "HighScore"));
@@ -137,9 +137,9 @@ private slots:
     void removedMoveSoundStaysSilent()
     {
         const QString own = writeWave(dir, "move.wav");
-        app::Sound().SetSound("Move", own);
+        app::sounds().SetSound("Move", own);
         {
-            frmSounds d;
+            SoundsDialog d;
             tree(d)->setCurrentItem(node(d, "Move"));
             QCOMPARE(text(d), own);
             button(d, "cmdRemove")->click();
@@ -150,10 +150,10 @@ private slots:
         // An empty value, not an absent one: the default file no longer applies.
         QCOMPARE(listening->settings.Stored("Sounds", "Move"), SettingValue::Text(QString()));
         listening->player.played.clear();
-        app::Sound().MoveCard();
+        app::sounds().MoveCard();
         QVERIFY(listening->player.played.isEmpty());
 
-        frmSounds again;
+        SoundsDialog again;
         tree(again)->setCurrentItem(node(again, "Move"));
         QCOMPARE(text(again), QString());
     }
@@ -161,7 +161,7 @@ private slots:
     void browseThenApplyStoresTheFile()
     {
         const QString fanfare = writeWave(dir, "fanfare.wav");
-        frmSounds d;
+        SoundsDialog d;
         tree(d)->setCurrentItem(node(d, "HighScore"));
 
         button(d, "cmdBrowse")->click();  // cancelled
@@ -190,14 +190,14 @@ private slots:
         QCOMPARE(node(d, "HighScore")->icon(0).cacheKey(), node(d, "Move")->icon(0).cacheKey());
 
         listening->player.played.clear();
-        app::Sound().HighScore();
+        app::sounds().HighScore();
         QCOMPARE(listening->player.played, QStringList{fanfare});
     }
 
     void applyOnTheRootStoresNothing()
     {
         const QString fanfare = writeWave(dir, "fanfare.wav");
-        frmSounds d;
+        SoundsDialog d;
         tree(d)->setCurrentItem(node(d, "Win"));
         listening->prompts.openFiles.enqueue(fanfare);
         button(d, "cmdBrowse")->click();

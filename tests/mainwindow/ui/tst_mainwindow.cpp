@@ -1,19 +1,19 @@
 // The main window over a real session: its timers, the dispatcher, the
 // enabling of menus and toolbar, replay steps, run-time entries, and
 // timer ticks and commands that arrive while a move is animating.
-#include "appearance/mAnimation.h"
+#include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
-#include "journal/cEngine.h"
-#include "mainwindow/mReplay.h"
+#include "core/Game.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "mainwindow/ReplayControl.h"
 #include "mainwindow/ui/MainCommands.h"
 #include "mainwindow/ui/TableView.h"
-#include "mainwindow/ui/frmAbout.h"
-#include "mainwindow/ui/frmMain.h"
+#include "mainwindow/ui/AboutDialog.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/IMenuIcons.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramFolders.h"
@@ -27,8 +27,8 @@
 
 namespace {
 
-cPlay& play() { return app::Play(); }
-cEngine& journal() { return app::Engine(); }
+TableModel& play() { return app::table(); }
+Journal& journal() { return app::journal(); }
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint at)
 {
@@ -50,14 +50,14 @@ void dealStock(int cards)
 class TestMainWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TableFixture> fixture;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     QTimer* timer(const char* name) const { return window->findChild<QTimer*>(name); }
     QAction* item(const char* key) const { return window->Commands()->MenuItem(key); }
     QAction* button(const char* key) const { return window->Commands()->Button(key); }
     void startKlondike(int number)
     {
-        QVERIFY(app::GamePlay().PlayNumber(QStringLiteral("Klondike"), number));
+        QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), number));
         window->EnablingTick();
     }
     // Waits for commands that arrived during a move to have run.
@@ -70,13 +70,13 @@ class TestMainWindow : public QObject {
     {
         TableView* view = window->Table();
         const QList<SpriteId> order = view->DrawingOrder();
-        const cGames& games = app::Games();
+        const TableLayout& games = app::layout();
         for (short cell = 0; cell < area::Count; ++cell) {
-            for (short pile = 0; pile < cPlay::kMaxPiles; ++pile) {
+            for (short pile = 0; pile < TableModel::kMaxPiles; ++pile) {
                 int previous = -1;
                 for (short pos = 0; pos <= play().GetTop(cell, pile); ++pos) {
                     const short card = play().GetPicID(cell, pile, pos);
-                    const SpriteId sprite = cPlay::CardSprite(card);
+                    const SpriteId sprite = TableModel::CardSprite(card);
                     if (cell != area::Tableau || play().FaceMode(card) == -1)
                         QCOMPARE(view->SpritePos(sprite), QPoint(games.GetCordX(cell, pile, pos), games.GetCordY(cell, pile, pos)));
                     const int drawn = order.indexOf(sprite);
@@ -91,14 +91,14 @@ private slots:
     void init()
     {
         fixture = TableFixture::FreshSession();
-        window = std::make_unique<frmMain>();
+        window = std::make_unique<MainWindow>();
         window->Table()->SetFrameMs(0);
     }
     void cleanup()
     {
         window.reset();
         fixture.reset();
-        mReplay::StopReplay();
+        ReplayControl::StopReplay();
     }
 
     void timersStartAsTheWindowNeedsThem()
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(timer(name)->interval(), interval);
             QCOMPARE(timer(name)->isActive(), active);
         }
-        QCOMPARE(&app::Surface(), static_cast<ITableSurface*>(window->Table()));
+        QCOMPARE(&app::surface(), static_cast<ITableSurface*>(window->Table()));
     }
 
     void withoutAGameOnlyGameFreeCommandsAreEnabled()
@@ -138,16 +138,16 @@ private slots:
         window->RunCommand("Undo");
         QCOMPARE(journal().GetTransID(), short(1));
         QVERIFY(item("Redo")->isEnabled() && button("RedoAll")->isEnabled());
-        const qint32 before = app::GamePlay().Time();
+        const qint32 before = app::game().Time();
         window->GameTick();
-        QCOMPARE(app::GamePlay().Time(), before + 1);
+        QCOMPARE(app::game().Time(), before + 1);
     }
 
     void pauseIsShownAndAPressOnACardResumes()
     {
         startKlondike(3);
         window->RunCommand("Pause");
-        QVERIFY(app::GamePlay().PauseStatus());
+        QVERIFY(app::game().PauseStatus());
         QVERIFY(item("Pause")->isChecked() && button("Pause")->isChecked());
         window->EnablingTick();
         QVERIFY(!timer("tmrGame")->isActive());
@@ -158,10 +158,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const short top = play().GetTopPicID(area::Tableau, 6);
-        const QPoint at = window->Table()->PixelRect(cPlay::CardSprite(top)).center();
+        const QPoint at = window->Table()->PixelRect(TableModel::CardSprite(top)).center();
         sendMouse(window->Table(), QEvent::MouseButtonPress, at);
         sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
-        QVERIFY(!app::GamePlay().PauseStatus());
+        QVERIFY(!app::game().PauseStatus());
         window->EnablingTick();
         QVERIFY(timer("tmrGame")->isActive());
         QVERIFY(!item("Pause")->isChecked() && !button("Pause")->isChecked());
@@ -173,10 +173,10 @@ private slots:
         window->EnablingTick();
         QVERIFY(toolbar->isVisibleTo(window.get()) && item("ViewTool")->isChecked());
         window->RunCommand("ViewTool");
-        QCOMPARE(mOptions::ShowToolbar.Get(), qint16(0));
+        QCOMPARE(OptionSettings::ShowToolbar.Get(), qint16(0));
         QVERIFY(!toolbar->isVisibleTo(window.get()) && !item("ViewTool")->isChecked());
         window->RunCommand("ViewTool");
-        QCOMPARE(mOptions::ShowToolbar.Get(), qint16(1));
+        QCOMPARE(OptionSettings::ShowToolbar.Get(), qint16(1));
         QVERIFY(toolbar->isVisibleTo(window.get()) && item("ViewTool")->isChecked());
     }
 
@@ -185,13 +185,13 @@ private slots:
         startKlondike(3);
         fixture->arrange({"tableau 0: A0", "tableau 1: 20"});
         window->RunCommand("AutoPlay");
-        QCOMPARE(mOptions::AutoPlay.Get(), qint16(1));
+        QCOMPARE(OptionSettings::AutoPlay.Get(), qint16(1));
         QCOMPARE(fixture->line("tableau 0"), QStringLiteral("tableau 0:"));
         QCOMPARE(fixture->line("tableau 1"), QStringLiteral("tableau 1:"));
         QVERIFY(item("AutoPlay")->isChecked() && button("AutoPlay")->isChecked());
         const QStringList home = fixture->table();
         window->RunCommand("AutoPlay");
-        QCOMPARE(mOptions::AutoPlay.Get(), qint16(0));
+        QCOMPARE(OptionSettings::AutoPlay.Get(), qint16(0));
         QCOMPARE(fixture->table(), home);
         QVERIFY(!item("AutoPlay")->isChecked());
     }
@@ -226,15 +226,15 @@ private slots:
 
     void aRecentDealEntryStartsItsDeal()
     {
-        IMenuIcons& menu = app::MenuIcons();
-        const int parent = menu.MenuId("mFile(14)");
+        IMenuIcons& menu = app::menuIcons();
+        const int parent = menu.MenuId("SavedGameFiles(14)");
         QVERIFY(parent > 0);
         menu.AddEntry(parent, -1, kEntryRecentPlayed, "Klondike Reversed - 77", "played1", "Klondike Reversed - 77");
         menu.AddEntry(parent, -1, kEntryNone, "", "none", "None", false, false);
         window->MenuIcons().EntryAction("played1")->trigger();
-        QCOMPARE(app::GamePlay().GameName(), QStringLiteral("Klondike Reversed"));
-        QCOMPARE(app::GamePlay().GameNo().toString(), QStringLiteral("77"));
-        QCOMPARE(app::GamePlay().Game_Status(), short(1));
+        QCOMPARE(app::game().GameName(), QStringLiteral("Klondike Reversed"));
+        QCOMPARE(app::game().GameNo().toString(), QStringLiteral("77"));
+        QCOMPARE(app::game().Game_Status(), short(1));
     }
 
     void theAboutBoxOpensOwnedByTheWindow()
@@ -242,7 +242,7 @@ private slots:
         window->show();
         QString name;
         bool owned = false;
-        WhenModal<frmAbout>([&](frmAbout* about) {
+        WhenModal<AboutDialog>([&](AboutDialog* about) {
             name = about->findChild<QLabel*>("lblName")->text();
             owned = about->parentWidget() == window.get();
             about->findChild<QPushButton*>("cmdOK")->click();
@@ -262,7 +262,7 @@ private slots:
         const short steps = journal().GetTransID();
         short speed = 0;
         journal().UndoAll(speed);
-        mAnimation::UndoallSpeed.Save(5);
+        AnimationSpeeds::UndoallSpeed.Save(5);
         window->Table()->SetFrameMs(3);
         window->resize(900, 600);
         window->show();
@@ -284,7 +284,7 @@ private slots:
             if (fired == 6) window->RunCommand("Redo");
             if (fired == 9) window->RunCommand("Pause");
             if (fired == 12) {
-                const QPoint at = window->Table()->PixelRect(cPlay::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
+                const QPoint at = window->Table()->PixelRect(TableModel::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
                 sendMouse(window->Table(), QEvent::MouseButtonPress, at);
                 sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
                 sendMouse(window->Table(), QEvent::MouseButtonDblClick, at);
@@ -302,7 +302,7 @@ private slots:
         settle();  // the commands that waited: Undo, Redo, Pause
         QCOMPARE(journal().GetTransID(), steps);
         QCOMPARE(journal().GetTransTop(), steps);
-        QVERIFY(app::GamePlay().PauseStatus());
+        QVERIFY(app::game().PauseStatus());
         QCOMPARE(fixture->table(), end);
         checkViewMatchesTable();
     }
@@ -313,7 +313,7 @@ private slots:
         dealStock(10);
         short speed = 0;
         journal().UndoAll(speed);
-        mAnimation::UndoallSpeed.Save(5);
+        AnimationSpeeds::UndoallSpeed.Save(5);
         window->Table()->SetFrameMs(3);
         window->show();
         QTimer::singleShot(15, window.get(), [this] { window->close(); });

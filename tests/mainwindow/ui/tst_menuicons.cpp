@@ -1,5 +1,5 @@
 #include "core/App.h"
-#include "mainwindow/mMenu.h"
+#include "mainwindow/MenuEntries.h"
 #include "mainwindow/ui/MainCommands.h"
 #include "platform/qt/QtMenuIcons.h"
 #include "support/GuiTestMain.h"
@@ -50,10 +50,10 @@ private slots:
 
     void itemsAndTopMenusAreFoundByName()
     {
-        QVERIFY(icons->MenuId("mFile(12)") > 0);
-        QCOMPARE(icons->MenuId("mFile(12)"), icons->MenuId("mFile(12)"));
+        QVERIFY(icons->MenuId("SavedGameFiles(12)") > 0);
+        QCOMPARE(icons->MenuId("SavedGameFiles(12)"), icons->MenuId("SavedGameFiles(12)"));
         QVERIFY(icons->MenuId("mFavMain") > 0);
-        QCOMPARE(icons->MenuId("mFile(99)"), -1);
+        QCOMPARE(icons->MenuId("SavedGameFiles(99)"), -1);
         icons->ItemIcon("mGame(1)", 1);
         QCOMPARE(commands->MenuItemNamed("mGame(1)")->icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
         icons->ItemIcon("mGame(1)", 7);  // no such image: no icon
@@ -62,7 +62,7 @@ private slots:
 
     void entriesKeepKeyCodeTextAndCaption()
     {
-        const int parent = icons->MenuId("mFile(14)");
+        const int parent = icons->MenuId("SavedGameFiles(14)");
         const int id = icons->AddEntry(parent, 0, kEntryRecentPlayed, "Klondike - 12", "P1", "Klondike - 12");
         const int second = icons->AddEntry(parent, -1, kEntryRecentPlayed, "Lawn - 3", "P2", "Tom & Jerry");
         QVERIFY(id > 0 && second > 0 && id != second);
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(icons->EntryCaption("P2"), QStringLiteral("Tom & Jerry"));
         QCOMPARE(icons->EntryAction("P2")->text(), QStringLiteral("Tom && Jerry"));  // no mnemonic
 
-        const QList<QAction*> shown = subMenu("mFile(14)")->actions();
+        const QList<QAction*> shown = subMenu("SavedGameFiles(14)")->actions();
         QCOMPARE(shown.size(), 2);  // appended last, in order
         QCOMPARE(shown[0], icons->EntryAction("P1"));
 
@@ -114,10 +114,10 @@ private slots:
 
     void anEntryAddedAgainUnderItsKeyReplacesTheOld()
     {
-        const int parent = icons->MenuId("mFile(12)");
+        const int parent = icons->MenuId("SavedGameFiles(12)");
         icons->AddEntry(parent, 0, kEntryRecentSaved, "/a.qv0", "S1", "/a.qv0");
         icons->AddEntry(parent, 0, kEntryRecentSaved, "/b.qv0", "S1", "/b.qv0");
-        QCOMPARE(subMenu("mFile(12)")->actions().size(), 1);
+        QCOMPARE(subMenu("SavedGameFiles(12)")->actions().size(), 1);
         QCOMPARE(icons->EntryText("S1"), QStringLiteral("/b.qv0"));
         QCOMPARE(icons->AddEntry(12345, 0, kEntryRecentSaved, "x", "S2", "x"), -1);  // no such parent
     }
@@ -125,18 +125,18 @@ private slots:
     void setupGivesEveryIconRowItsImage()
     {
         QList<QIcon> list;
-        for (int i = 0; i < mMenu::ImageKeys().size(); ++i)
+        for (int i = 0; i < MenuEntries::ImageKeys().size(); ++i)
             list.append(coloured(Qt::green));
         icons->SetIconList(list);
         Services services;
         services.menuIcons = icons.get();
         app::Create(services);
-        mMenu::SetupMenus();
+        MenuEntries::SetupMenus();
         app::Release();
-        QVERIFY(!commands->MenuItemNamed("mFile(1)")->icon().isNull());
-        QVERIFY(!commands->MenuItemNamed("mFile(13)")->icon().isNull());  // "Recently Opened"
+        QVERIFY(!commands->MenuItemNamed("SavedGameFiles(1)")->icon().isNull());
+        QVERIFY(!commands->MenuItemNamed("SavedGameFiles(13)")->icon().isNull());  // "Recently Opened"
         QVERIFY(!commands->MenuItemNamed("mHelp(2)")->icon().isNull());
-        QVERIFY(commands->MenuItemNamed("mFile(5)")->icon().isNull());   // "Select a Number"
+        QVERIFY(commands->MenuItemNamed("SavedGameFiles(5)")->icon().isNull());   // "Select a Number"
         QVERIFY(commands->MenuItemNamed("mHelp(4)")->icon().isNull());   // "About..."
     }
 };

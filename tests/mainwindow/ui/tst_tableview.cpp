@@ -1,9 +1,9 @@
 #include "core/App.h"
-#include "core/cGamePlay.h"
-#include "engine/cGames.h"
-#include "engine/cPlay.h"
+#include "core/Game.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 #include "mainwindow/ui/TableView.h"
-#include "settings/mOptions.h"
+#include "settings/OptionSettings.h"
 #include "support/GuiTestMain.h"
 #include "support/TableFixture.h"
 
@@ -190,29 +190,29 @@ private slots:
         TableFixture table;
         TableView view;
         view.SetFrameMs(0);
-        app::SetSurface(&view);
-        mOptions::AutoPlay.Save(0);
+        app::setSurface(&view);
+        OptionSettings::AutoPlay.Save(0);
         QVERIFY(table.deal("Klondike", 1));
         table.startGame();
         table.arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
-        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::Play().PressCard(id, x, y); });
-        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::Play().DragCard(id, x, y); });
-        connect(&view, &TableView::CardReleased, [](short id) { app::Play().ReleaseCard(id); });
+        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
+        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
+        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
         view.resize(900, 600);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        const SpriteId nine = cPlay::CardSprite(table.card("91"));
-        const SpriteId eight = cPlay::CardSprite(table.card("80"));
-        const SpriteId seven = cPlay::CardSprite(table.card("71"));
+        const SpriteId nine = TableModel::CardSprite(table.card("91"));
+        const SpriteId eight = TableModel::CardSprite(table.card("80"));
+        const SpriteId seven = TableModel::CardSprite(table.card("71"));
         // Pressed where only the nine shows: above the eight lying on it.
         const QPoint grip = view.PixelRect(nine).topLeft() + QPoint(30, 8);
         QCOMPARE(*view.SpriteAt(grip), nine);
         sendMouse(&view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-        QVERIFY(app::Play().Dragging());
+        QVERIFY(app::table().Dragging());
         QCOMPARE(view.DrawingOrder().mid(view.DrawingOrder().size() - 3), (QList<SpriteId>{nine, eight, seven}));
 
-        const cGames& games = app::Games();
+        const TableLayout& games = app::layout();
         const QPoint target(TableView::ToPixels(games.GetCordX(0, 3, 1)), TableView::ToPixels(games.GetCordY(0, 3, 1)));
         const QPoint to = target + QPoint(30, 8);
         sendMouse(&view, QEvent::MouseMove, (grip + to) / 2, Qt::LeftButton);
@@ -222,11 +222,11 @@ private slots:
         QCOMPARE(view.SpritePos(seven), view.SpritePos(nine) + QPoint(0, 500));
 
         sendMouse(&view, QEvent::MouseButtonRelease, to, Qt::NoButton);
-        QVERIFY(!app::Play().Dragging());
+        QVERIFY(!app::table().Dragging());
         QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
         QCOMPARE(table.recorded(), 1);
         QCOMPARE(view.SpritePos(seven), QPoint(games.GetCordX(0, 3, 3), games.GetCordY(0, 3, 3)));
-        app::SetSurface(nullptr);
+        app::setSurface(nullptr);
     }
 
     void stockPlaceIsClickedOnlyByAPressAndReleaseOnIt()

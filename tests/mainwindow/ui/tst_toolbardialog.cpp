@@ -1,7 +1,7 @@
 #include "core/App.h"
-#include "mainwindow/mToolbar.h"
+#include "mainwindow/ToolbarButtons.h"
 #include "mainwindow/ui/MainCommands.h"
-#include "mainwindow/ui/frmToolbar.h"
+#include "mainwindow/ui/ToolbarDialog.h"
 #include "support/GuiTestMain.h"
 #include "support/MemorySettings.h"
 #include "support/ModalDriver.h"
@@ -19,7 +19,7 @@ class TestToolbarDialog : public QObject {
     std::unique_ptr<QMainWindow> window;
     MainCommands* commands = nullptr;
 
-    QListWidgetItem* row(frmToolbar& dialog, const QString& key) const
+    QListWidgetItem* row(ToolbarDialog& dialog, const QString& key) const
     {
         QListWidget* list = dialog.List();
         for (int i = 0; i < list->count(); ++i)
@@ -31,7 +31,7 @@ class TestToolbarDialog : public QObject {
     {
         return commands->Button(key)->isVisible();
     }
-    void click(frmToolbar& dialog, const char* name)
+    void click(ToolbarDialog& dialog, const char* name)
     {
         dialog.findChild<QPushButton*>(name)->click();
     }
@@ -45,21 +45,21 @@ private slots:
         app::Create(s);
         window = std::make_unique<QMainWindow>();
         commands = new MainCommands(window.get());
-        mToolbar::SetApplyHandler([this](const QHash<QString, bool>& v) { commands->ApplyToolbarVisibility(v); });
-        mToolbar::ApplyToolbar();
+        ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& v) { commands->ApplyToolbarVisibility(v); });
+        ToolbarButtons::ApplyToolbar();
     }
     void cleanup()
     {
-        mToolbar::SetApplyHandler({});
+        ToolbarButtons::SetApplyHandler({});
         window.reset();
         app::Release();
     }
 
     void listsTheCatalogueCheckedFromTheSettings()
     {
-        mToolbar::SaveButton("Open", 0);
-        mToolbar::SaveButton("Contents", 1);
-        frmToolbar dialog;
+        ToolbarButtons::SaveButton("Open", 0);
+        ToolbarButtons::SaveButton("Contents", 1);
+        ToolbarDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbar"));
         QCOMPARE(dialog.List()->count(), 30);
         QCOMPARE(dialog.List()->item(10)->text(), QStringLiteral("PauseGame"));
@@ -73,7 +73,7 @@ private slots:
 
     void uncheckingOpenAndSaveHidesThemAndTheirSeparator()
     {
-        frmToolbar dialog;
+        ToolbarDialog dialog;
         QVERIFY(buttonShown("Sep2"));
         row(dialog, "Open")->setCheckState(Qt::Unchecked);
         QVERIFY(!buttonShown("Open"));
@@ -81,22 +81,22 @@ private slots:
         row(dialog, "Save")->setCheckState(Qt::Unchecked);
         QVERIFY(!buttonShown("Save"));
         QVERIFY(!buttonShown("Sep2"));
-        QCOMPARE(mToolbar::GetButton("Open"), qint16(0));
-        QCOMPARE(mToolbar::GetButton("Save"), qint16(0));
+        QCOMPARE(ToolbarButtons::GetButton("Open"), qint16(0));
+        QCOMPARE(ToolbarButtons::GetButton("Save"), qint16(0));
         row(dialog, "Save")->setCheckState(Qt::Checked);
         QVERIFY(buttonShown("Save") && buttonShown("Sep2"));
     }
 
     void selectAllThenLoadDefaults()
     {
-        frmToolbar dialog;
+        ToolbarDialog dialog;
         click(dialog, "cmdSelectAll");
         for (int i = 0; i < dialog.List()->count(); ++i)
             QCOMPARE(dialog.List()->item(i)->checkState(), Qt::Checked);
         QVERIFY(buttonShown("Contents") && buttonShown("HighScore"));
 
         click(dialog, "cmdDefault");
-        for (const mToolbar::CatalogueEntry& entry : mToolbar::Catalogue()) {
+        for (const ToolbarButtons::CatalogueEntry& entry : ToolbarButtons::Catalogue()) {
             QCOMPARE(row(dialog, entry.key)->checkState(), entry.defaultShown ? Qt::Checked : Qt::Unchecked);
             QCOMPARE(buttonShown(entry.key), entry.defaultShown != 0);
         }
@@ -107,7 +107,7 @@ private slots:
     {
         window->show();
         bool seen = false;
-        WhenModal<frmToolbar>([&seen, this](frmToolbar* dialog) {
+        WhenModal<ToolbarDialog>([&seen, this](ToolbarDialog* dialog) {
             seen = dialog->parentWidget() == window.get() && dialog->isModal();
             dialog->findChild<QPushButton*>("Command1")->click();
         });

@@ -1,0 +1,4 @@
+#include "appearance/ui/BackgroundDialog.h"
+
+// The window comes with its own part of the program.
+void ShowBackgroundDialog(QWidget*) {}

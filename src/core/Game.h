@@ -1,0 +1,137 @@
+#pragma once
+// The game session: starting games in every way the program offers, the
+// clock, moves, score, percentage and cards left, the window caption,
+// pausing, and ending a game by recording it.
+//
+// The implementation is split by job: Game.cpp (starting games),
+// GameLoading.cpp (games from files and favourites), GameEnd.cpp
+// (ending, clearing, shut-down), GameValues.cpp (derived values, clock,
+// caption) and GameRecord.cpp (the score store's part).
+#include "core/SessionWindow.h"
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+class Game {
+public:
+    // How a game was started (Game_LoadingType).
+    enum LoadingType : short {
+        NewGame = 0,
+        IncompleteFile = 1,
+        FinishedFile = 2,
+        PendingGame = 3
+    };
+    // Game_Status.
+    enum Status : short { NoGame = 0, InPlay = 1, FinishedShown = 2 };
+
+    Game() = default;
+
+    // ---- Starting a game -----------------------------------------------------
+    // The one way a game begins. A game number that is not a number, or (for
+    // a new game) a game this installation does not have, is refused with a
+    // message before anything changes. For a game from a file the journal
+    // is loaded beforehand; it is redone at once (incomplete and pending
+    // games) or checked and left at the deal for the replay (finished games);
+    // a journal that does not fit the deal leaves the table empty.
+    // True when the game was started.
+    bool StartGame(const QString& cGameName, const QVariant& cGameNo, short cLoadType,
+                   qint32 cTime, short storedScore, short cRedealsComp);
+    bool PlayNumber(const QString& gName, const QVariant& gNo);
+    // A new random number for gName, or for the last game started; before any
+    // game was ever started, "Klondike".
+    bool PlayRandom(const QString& gName = QString());
+    // The same deal from the beginning.
+    bool Restart();
+    // "name - number", split at the last " - ".
+    bool PlayString(const QString& gNameNo);
+    // Opens a saved game: an incomplete game is played on, a finished one
+    // (extension ".qv1", any letter case) is shown for its replay. A file
+    // that cannot be read, is damaged or does not fit its deal is refused
+    // with a message naming it: a game in play is kept when the file is
+    // refused before its deal, and the table is left empty when its moves
+    // turn out not to fit. bRecent adds it to the recently opened list.
+    bool PlayFile(const QString& fName, bool bRecent);
+    // Opens a game of the pending list; its file leaves the list while played.
+    bool PlayPendFile(const QString& fName);
+    // Starts the deal a favourites file names, as a new game.
+    bool PlayFavFile(const QString& fName);
+
+    // ---- Pause and clock ---------------------------------------------------------
+    void PauseGame(bool enable);
+    bool PauseStatus() const { return m_paused; }
+    // The game clock (the main window's one-second timer calls Tick).
+    bool ClockRunning() const { return m_clockRunning; }
+    void StartClock() { m_clockRunning = true; }
+    void StopClock() { m_clockRunning = false; }
+    // One second of play while the clock runs.
+    void Tick();
+
+    // ---- Ending ----------------------------------------------------------------
+    // Ends the game in play without a win: a pending game goes back to the
+    // pending list; any other is recorded as lost and saved automatically.
+    // Unless bTerminate the table is then cleared.
+    void EndGame(bool Win, bool bTerminate);
+    // Empties the table and resets the session.
+    void ClearArea();
+    // The shut-down step: the game in play is kept as the unfinished game or
+    // ended and recorded.
+    void Unload();
+
+    // ---- Values ----------------------------------------------------------------
+    QString GameName() const { return m_gameName; }
+    QVariant GameNo() const { return m_gameNo; }
+    QString Game_StartTime() const { return m_startTime; }
+    qint32 Time() const { return m_time; }
+    void SetTime(qint32 seconds) { m_time = seconds; }
+    QString TimeString() const;
+    short Moves() const;
+    // While a game runs: cards home x 10 - (time / 3 + moves / 2), rounded
+    // half to even; otherwise the score the game was started with.
+    short Score() const;
+    short Percentage() const;
+    short CardsLeft() const;
+    short RedealsComp() const { return m_redealsComp; }
+    void SetRedealsComp(short count) { m_redealsComp = count; }
+    bool Game_Running() const { return m_running; }
+    short Game_Status() const { return m_status; }
+    // For tests and tools that lay out a table without starting a game.
+    void SetGame_Status(short status) { m_status = status; }
+    void SetGame_Running(bool running) { m_running = running; }
+    short Game_LoadingType() const { return m_loadingType; }
+    bool IsPending() const { return m_loadingType == PendingGame; }
+    QString PendingPath() const { return m_pendingPath; }
+    // Section "General", "LastGName": the name of the game last started.
+    static QString LastGName();
+    static void SetLastGName(const QString& name);
+
+    // ---- Caption -----------------------------------------------------------------
+    // The caption for the game shown, e.g.
+    // "Quorrel 6.0 [Klondike - 4711] [Player1] [Time:0:01:05 Score:32 Moves:12 Cards Left:46]".
+    QString TitleText() const;
+    // Hands the caption to the window (every 500 ms and after every change here).
+    void Update_Title();
+    void SetWindow(const SessionWindow& window) { m_window = window; }
+
+private:
+    bool openGameFile(const QString& fName, short loadType, bool bRecent);
+    // Sets the paused flag and shows it in the window.
+    void showPaused(bool paused);
+    void RecordEndedGame(bool win, bool addToSession);
+
+    QString m_gameName;
+    QVariant m_gameNo;
+    QString m_startTime;
+    qint32 m_time = 0;
+    short m_storedScore = 0;
+    short m_redealsComp = 0;
+    bool m_running = false;
+    short m_status = NoGame;
+    bool m_paused = false;
+    bool m_clockRunning = false;
+    short m_loadingType = NewGame;
+    QString m_pendingPath;
+    // The first move of an opened file that did not fit its deal.
+    int m_badMove = 0;
+    SessionWindow m_window;
+};

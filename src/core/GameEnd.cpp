@@ -1,0 +1,53 @@
+// The session: ending a game, clearing the table, the shut-down step.
+#include "core/Game.h"
+
+#include "core/App.h"
+#include "core/GameCatalogue.h"
+#include "core/GeneralSettings.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "mainwindow/AutoSaves.h"
+#include "mainwindow/PendingList.h"
+#include "settings/OptionSettings.h"
+
+void Game::EndGame(bool Win, bool bTerminate)
+{
+    if (m_status == InPlay) {
+        if (m_loadingType == PendingGame) {
+            PendingList::ReturnToPending(m_pendingPath);
+        } else {
+            RecordEndedGame(Win, !bTerminate);
+            AutoSaves::SaveIncomplete();
+        }
+    }
+    if (!bTerminate) ClearArea();
+}
+
+void Game::ClearArea()
+{
+    StopClock();
+    m_running = false;
+    m_status = NoGame;
+    m_pendingPath.clear();
+    app::table().ClearAll();
+    m_time = 0;
+    m_storedScore = 0;
+    m_redealsComp = 0;
+    m_loadingType = NewGame;
+    if (m_paused) showPaused(false);
+    Update_Title();
+}
+
+void Game::Unload()
+{
+    GeneralSettings::UnFin.Save(0);
+    if (m_status != InPlay) return;
+    if (m_loadingType != PendingGame && OptionSettings::GameSave.Get() == 1) {
+        if (app::journal().SavetoFile(app::catalogue().UnFinFile())) {
+            GeneralSettings::UnFin.Save(1);
+            return;
+        }
+        // It could not be kept for the next run: it ends like any other.
+    }
+    EndGame(false, true);
+}

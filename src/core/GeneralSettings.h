@@ -1,0 +1,15 @@
+#pragma once
+// Section "General", the keys of the game session: the unfinished-game flag
+// and the last game started.
+#include "settings/Setting.h"
+
+namespace GeneralSettings {
+
+inline constexpr const char* Section = "General";
+
+// 1 while an unfinished-game file from the last run exists.
+inline constexpr IntSetting UnFin{Section, "UnFin", 0};
+// Name of the last game started.
+inline constexpr TextSetting LastGName{Section, "LastGName", ""};
+
+}  // namespace GeneralSettings

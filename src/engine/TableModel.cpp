@@ -1,0 +1,228 @@
+// The table model: piles, card records, placing and moving cards.
+#include "engine/TableModel.h"
+
+#include "core/App.h"
+#include "core/Game.h"
+#include "appearance/BackgroundSettings.h"
+#include "engine/Twips.h"
+#include "engine/TableLayout.h"
+#include "journal/Journal.h"
+#include "mainwindow/FinishDialogHook.h"
+
+#include <cstdlib>
+
+// ---- PileGrid ---------------------------------------------------------------
+
+void TableModel::PileGrid::Reset(int piles, int positions)
+{
+    m_piles = piles;
+    m_positions = positions;
+    m_slots.assign(std::size_t(piles) * positions, -1);
+}
+
+void TableModel::PileGrid::Set(int pile, int pos, short picID)
+{
+    GrowPile(pos);
+    m_slots[std::size_t(pile) * m_positions + pos] = picID;
+}
+
+void TableModel::PileGrid::GrowPile(int pos)
+{
+    if (pos < m_positions) return;
+    const int grown = pos + 1;
+    std::vector<short> wider(std::size_t(m_piles) * grown, -1);
+    for (int p = 0; p < m_piles; ++p)
+        for (int q = 0; q < m_positions; ++q)
+            wider[std::size_t(p) * grown + q] = m_slots[std::size_t(p) * m_positions + q];
+    m_slots.swap(wider);
+    m_positions = grown;
+}
+
+// ---- Read accessors ---------------------------------------------------------
+
+TableModel::TableModel()
+{
+    for (auto& cell : m_tops) cell.fill(-1);
+}
+
+TablePlace TableModel::CardPlace(short picID) const
+{
+    const Card& c = card(picID);
+    return {c.Cell, c.Pile, c.Pos};
+}
+
+short TableModel::ClosedCards(short pile) const
+{
+    short closed = 0;
+    const short top = GetTop(area::Tableau, pile);
+    for (short pos = 0; pos <= top; ++pos) {
+        const short id = GetPicID(area::Tableau, pile, pos);
+        if (id >= 0 && m_cards[id].FaceMode == 0) ++closed;
+    }
+    return closed;
+}
+
+bool TableModel::pileExists(short cell, short pile) const
+{
+    return cell >= 0 && cell < area::Count && pile >= 0 && pile < kMaxPiles
+           && pile < m_grid[cell].Piles();
+}
+
+SpriteId TableModel::MarkerSprite(short cell, short pile)
+{
+    switch (cell) {
+    case area::Tableau: return {SpriteKind::Home, pile + 1};
+    case area::Foundation: return {SpriteKind::Right, pile + 1};
+    case area::Reserve: return {SpriteKind::Res, pile + 1};
+    case area::Stock: return {SpriteKind::Stock, 0};
+    default: return {SpriteKind::Waste, 0};
+    }
+}
+
+// ---- Changing the table -------------------------------------------------------
+
+void TableModel::ChangeFaceMode(short picID, short fMode)
+{
+    if (!validCard(picID)) return;
+    Card& c = m_cards[picID];
+    c.FaceMode = fMode;
+    app::surface().SetPicture(CardSprite(picID), fMode == -1
+                                                     ? PictureRef{PictureKind::Face, c.Face}
+                                                     : PictureRef{PictureKind::Back, m_backPicture});
+}
+
+void TableModel::ChangeDecks()
+{
+    m_backPicture = BackgroundSettings::GetDeckIndex();
+    for (short id = m_totalCards - 1; id >= 0; --id)
+        if (m_cards[id].FaceMode == 0)
+            app::surface().SetPicture(CardSprite(id), {PictureKind::Back, m_backPicture});
+}
+
+void TableModel::destroyMarkers(SpriteKind kind, int& created)
+{
+    ITableSurface& surface = app::surface();
+    for (int i = created; i >= 1; --i) surface.DestroySprite({kind, i});
+    created = 0;
+    surface.SetVisible({kind, 0}, false);
+}
+
+void TableModel::ClearAll()
+{
+    ITableSurface& surface = app::surface();
+    for (short id = m_totalCards - 1; id >= 1; --id) surface.DestroySprite(CardSprite(id));
+    surface.SetVisible(CardSprite(0), false);
+    destroyMarkers(SpriteKind::Home, m_homeMarkers);
+    destroyMarkers(SpriteKind::Right, m_rightMarkers);
+    destroyMarkers(SpriteKind::Res, m_resMarkers);
+    surface.SetVisible({SpriteKind::Stock, 0}, false);
+    surface.SetVisible({SpriteKind::Waste, 0}, false);
+
+    for (auto& grid : m_grid) grid.Reset(0, 0);
+    for (auto& cell : m_tops) cell.fill(-1);
+    m_cards.clear();
+    m_totalCards = 0;
+    m_baseCard = 0;
+    m_dragging = false;
+    m_multiCount = 0;
+    surface.SetSize(CardSprite(0), kCardWidth, kCardHeight);
+}
+
+bool TableModel::movePossible(short picID, short dCell, short dPile, short dPos, short mCards) const
+{
+    if (!validCard(picID) || !pileExists(dCell, dPile)) return false;
+    const Card& c = m_cards[picID];
+    if (!pileExists(c.Cell, c.Pile)) return false;
+    if (c.Cell == dCell && c.Pile == dPile) return false;
+    // The card leaves with everything above it and lands on top of the destination.
+    return mCards >= 0 && c.Pos + mCards == GetTop(c.Cell, c.Pile)
+           && dPos == GetTop(dCell, dPile) + 1;
+}
+
+bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std::int32_t tMod,
+                     short speed, short mCards, short dFace)
+{
+    if (dCell == area::Foundation && GetTop(area::Foundation, dPile) == 12) return false;
+    if (!movePossible(picID, dCell, dPile, dPos, mCards)) return false;
+    // A move the journal cannot record (it is full, or a step of its own is
+    // running) is not made at all.
+    if (tMod != JournalMove && !app::journal().RoomForMoves()) return false;
+
+    const TablePlace source = CardPlace(picID);
+    if (tMod != JournalMove && source.Cell == area::Tableau && source.Pos > 0) {
+        const short below = GetPicID(source.Cell, source.Pile, source.Pos - 1);
+        if (FaceMode(below) == 0) {
+            ChangeFaceMode(below, -1);
+            tMod = UncoveredTurned;
+        }
+    }
+    if (tMod != JournalMove) app::journal().SaveTrans(picID, dCell, dPile, dPos, mCards, tMod);
+
+    PlaceCard(picID, dCell, dPile, dPos, speed, dFace, true);
+    for (short i = 1; i <= mCards; ++i) {
+        const short carried = GetPicID(source.Cell, source.Pile, source.Pos + i);
+        app::surface().Release(CardSprite(carried));
+        PlaceCard(carried, dCell, dPile, dPos + i, 0, dFace, true);
+    }
+
+    if (tMod != RedealReturned && tMod != JournalMove) AutoMoveCheck();
+    if (app::game().Game_Running()) winCheck();
+    return true;
+}
+
+void TableModel::PlaceCard(short picID, short cell, short pile, short pos, short speed, short fMode,
+                      bool remove)
+{
+    if (!validCard(picID) || !pileExists(cell, pile) || pos < 0) return;
+    const TableLayout& games = app::layout();
+    const int x = games.GetCordX(cell, pile, pos);
+    const int y = games.GetCordY(cell, pile, pos);
+
+    ITableSurface& surface = app::surface();
+    const SpriteId sprite = CardSprite(picID);
+    surface.BringToFront(sprite);
+    surface.SetVisible(sprite, true);
+    if (speed > 0) {
+        const QPoint from = surface.SpritePos(sprite);
+        const double dx = std::abs(x - from.x());
+        const double dy = std::abs(y - from.y());
+        const int sx = from.x() < x ? 1 : -1;
+        const int sy = from.y() < y ? 1 : -1;
+        for (int i = 1; i <= speed; ++i) {
+            surface.MoveSprite(sprite, RoundToInt(from.x() + dx * i * sx / speed),
+                               RoundToInt(from.y() + dy * i * sy / speed));
+            surface.AnimationStep();
+        }
+    }
+    surface.MoveSprite(sprite, x, y);
+
+    recordPlace(picID, cell, pile, pos, fMode, remove);
+    ChangeFaceMode(picID, fMode);
+    surface.ProcessEvents();
+}
+
+void TableModel::recordPlace(short picID, short cell, short pile, short pos, short fMode, bool remove)
+{
+    Card& c = m_cards[picID];
+    if (remove && pileExists(c.Cell, c.Pile)) {
+        m_grid[c.Cell].Set(c.Pile, c.Pos, -1);
+        m_tops[c.Cell][c.Pile] -= 1;
+    }
+    m_grid[cell].Set(pile, pos, picID);
+    m_tops[cell][pile] += 1;
+    c.Cell = cell;
+    c.Pile = pile;
+    c.Pos = pos;
+    c.FaceMode = fMode;
+}
+
+void TableModel::winCheck()
+{
+    // Nested moves each end with this check; only the first that finds every
+    // card home opens the finish step, even if that step leaves the game
+    // running.
+    if (m_finishOpened || m_totalCards == 0) return;
+    if (app::journal().TotalGoalCards() != m_totalCards) return;
+    m_finishOpened = true;
+    OpenFinishDialog();
+}

@@ -1,4 +1,0 @@
-#include "library/ui/frmGameStudio.h"
-
-// The window comes with its own part of the program.
-void ShowGameStudio(QWidget*) {}

@@ -1,0 +1,91 @@
+#pragma once
+// The program's main window: the drawn table, the menu bar and the toolbar,
+// and six timers (game clock, title and stock marker, menu enabling, the two
+// replay directions, background change). Its load runs the rest of the
+// start-up and chooses the first game; closing it, whatever closes it, runs
+// the shut-down.
+#include "platform/qt/QtMenuIcons.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+class MainCommands;
+class TableView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The table's colour behind everything drawn on it.
+    static constexpr QColor kTableColor = QColor(0, 64, 0);
+    // The size when not maximised: 11835 x 6855 twips.
+    static constexpr int kRestoredWidth = 789;
+    static constexpr int kRestoredHeight = 457;
+
+    // Hands the table, the menu-icon service and the session's window
+    // hooks to the long-lived objects.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Sets the caption, shows the window maximised, runs the load step and
+    // then the start-game step with the given command line.
+    void Load(const QString& commandLine);
+
+    // The dispatcher: stops any replay, then performs the command. A command
+    // that arrives while a move is under way (a card animating or carried)
+    // runs as soon as it is over, in the order commands came.
+    void RunCommand(const QString& key);
+
+    // Disables "Sto&p" and switches both replay timers off.
+    void StopReplay();
+
+    // True while a move is under way: the table animates or lets events
+    // run inside a move, or a card is being dragged.
+    bool Busy() const;
+
+    TableView* Table() const { return m_table; }
+    MainCommands* Commands() const { return m_commands; }
+    QtMenuIcons& MenuIcons() { return m_menuIcons; }
+
+    // What each timer does on a tick; a tick that arrives while the previous
+    // tick of the same timer still runs does nothing.
+    void GameTick();
+    void TitleTick();
+    void EnablingTick();
+    void ForwardTick();
+    void BackwardTick();
+    void WallPaperTick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTimer* makeTimer(const char* name, int intervalMs);
+    void connectTable();
+    void installHooks();
+    void removeHooks();
+    void refreshCommands();
+    void runDeferredCommands();
+    void closeOtherWindows();
+
+    TableView* m_table = nullptr;
+    MainCommands* m_commands = nullptr;
+    QtMenuIcons m_menuIcons;
+
+    QTimer* tmrGame = nullptr;
+    QTimer* tmrTime = nullptr;
+    QTimer* tmrMain = nullptr;
+    QTimer* tmrForward = nullptr;
+    QTimer* tmrBackward = nullptr;
+    QTimer* tmrWallPaper = nullptr;
+
+    bool m_inGameTick = false;
+    bool m_inTitleTick = false;
+    bool m_inEnablingTick = false;
+    bool m_inWallPaperTick = false;
+
+    QStringList m_deferred;
+    bool m_runningCommand = false;
+    bool m_closeWaiting = false;
+    bool m_shutDown = false;
+};

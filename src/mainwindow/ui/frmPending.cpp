@@ -1,4 +1,0 @@
-#include "mainwindow/ui/frmPending.h"
-
-// The window comes with its own part of the program.
-void ShowPendingDialog(QWidget*) {}

@@ -1,0 +1,95 @@
+#pragma once
+// The score store: every finished or abandoned game goes into the current
+// player's score file and into the session list; the statistics windows
+// load all players' files into one table and ask it for a top list, totals
+// and a text report.
+//
+// Lists count from 1, as the statistics windows read them. An index outside
+// a list gives an empty record.
+#include "stats/ScoreRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+class QIODevice;
+
+class ScoreStore {
+public:
+    static constexpr int TopSize = 20;
+
+    ScoreStore() = default;
+
+    // ---- Recording a game that ends ----
+    // Appends one line for the session's current game to the current
+    // player's score file; mWon is 1 or 0. False when nothing was written
+    // (no current player, a player name that cannot make a file name in the
+    // maker folder, a file that cannot be written).
+    bool AddScore(qint16 mWon);
+    bool AddScore(const EndedGame& game, qint16 mWon);
+    // Adds the session's current game to the session list.
+    void AddSesGame(qint16 mWon);
+    void AddSesGame(const EndedGame& game, qint16 mWon);
+
+    // ---- The loaded table ----
+    // Appends the records of the player's score file (none when it is missing).
+    void OpenScore(const QString& Player);
+    // Empties the table, then opens every player's file in slot order.
+    void OpenAllScore();
+    // Empties the table and the top list.
+    void CloseScore();
+    qint32 ScoreTop() const { return qint32(m_table.size()); }
+    // Lines of the opened files that could not be read and were skipped,
+    // since the table was last emptied.
+    qint32 DamagedLines() const { return m_damaged; }
+    ScoreRecord GetScore(qint32 i) const;
+    // The n-th loaded record (from 1, in table order) of the game gName.
+    ScoreRecord GetGameScore(const QString& gName, qint32 n) const;
+
+    // ---- Top list: entries 1 to 20 (0 is never used) ----
+    // By score, highest first: records with a score above 0, only won ones
+    // when mWon is 1, of game gName and player Player when these are not
+    // empty. On equal scores the record read later stands higher.
+    void Sort(const QString& gName, const QString& Player, qint16 mWon);
+    // Won games by time (Time) or by moves (Moves, which wins when both are
+    // set), lowest first; a game whose key is 0 or less is never ranked. On
+    // equal keys the record read later stands higher.
+    void FinSort(bool Time, bool Moves);
+    ScoreRecord TopEntry(int i) const;
+
+    // ---- Totals ----
+    StatTotals GeneralTotals() const;
+    StatTotals GameTotals(const QString& gName) const;
+    StatTotals PlayerTotals(const QString& Player) const;
+    StatTotals SessionTotals() const;
+    // Loaded records on the same calendar day ("d"), month ("m") or year
+    // ("yyyy") as DateText; Label "Dec 14", "Dec 05" or "2005".
+    DateTotals DateStat(const QString& DateText, const QString& interval) const;
+
+    // ---- The session list: games ended since the program started ----
+    qint32 SesTop() const { return qint32(m_session.size()); }
+    ScoreRecord GetSesGame(qint32 i) const;
+
+    // ---- Whole store ----
+    // After the player confirms, deletes every player's score file.
+    void ClearStat();
+    // Asks for a file and writes the report of all players' files into it.
+    void ExportStat();
+    // Writes the report of the loaded table to path (replacing it whole).
+    bool WriteReport(const QString& path) const;
+    // The same report in UTF-8 to an open device; false when a write failed.
+    bool WriteReportTo(QIODevice& device) const;
+    // The report's text, lines ended by CR LF.
+    QString ReportText() const;
+
+private:
+    template <typename Better>
+    void placeInTop(const ScoreRecord& candidate, Better better);
+    void clearTop();
+
+    QList<ScoreRecord> m_table;
+    qint32 m_damaged = 0;
+    std::array<ScoreRecord, TopSize + 1> m_top;
+    QList<ScoreRecord> m_session;
+};

@@ -1,4 +1,0 @@
-#include "stats/ui/frmHighScore.h"
-
-// The window comes with its own part of the program.
-void ShowHighScoreDialog(QWidget*) {}

@@ -1,4 +1,0 @@
-#include "stats/ui/frmLogStat.h"
-
-// The window comes with its own part of the program.
-void ShowLogStatDialog(QWidget*) {}
