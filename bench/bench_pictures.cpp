@@ -1,12 +1,17 @@
 // Prints how long the picture component takes to draw what a start and a
 // deal ask for (52 faces, a back, the place markers; also at twice the
 // pixels for a high-resolution screen) and each background picture: every
-// texture, every landscape, the select window's backgrounds.
+// texture, every landscape, the select window's backgrounds; then what each
+// background mode costs on a 1600 x 1000 table, the first time (its picture
+// made and the whole table drawn) and at a later repaint of the whole table.
 #include "core/App.h"
 #include "platform/Pictures.h"
+#include "platform/TableBackground.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -27,6 +32,21 @@ void deal(Pictures& pictures, QSize size)
     pictures.DeckBack(7, size);
     for (int id = 0; id <= 16; ++id) pictures.PlacePicture(id, size);
     pictures.FacesDone();
+}
+
+// Paints the whole table twice with a fresh painter: the first time and a repaint.
+void backgroundMode(const char* name, const std::function<TableBackground()>& make)
+{
+    const QSize table(1600, 1000);
+    QPixmap screen(table);
+    QPainter p(&screen);
+    BackgroundPainter painter;
+    const double first = milliseconds([&] {
+        painter.Set(make());
+        painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0);
+    });
+    const double again = milliseconds([&] { painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0); });
+    std::printf("background %-28s first %6.1f ms, repaint %5.1f ms\n", name, first, again);
 }
 
 }  // namespace
@@ -67,6 +87,24 @@ int main(int argc, char** argv)
                     pictures.SelectBlank();
                     pictures.SelectBlankSub();
                 }));
+
+    pictures.ReleaseAppearance();
+    QImage photo(2400, 1600, QImage::Format_RGB32);  // a camera picture, read from disk
+    photo.fill(QColor(90, 120, 160));
+    const QString photoFile = home.filePath("photo.jpg");
+    photo.save(photoFile, "JPG", 90);
+    backgroundMode("0 texture (tiled)", [&] { return TableBackground::Tiled(pictures.Texture(5)); });
+    backgroundMode("1 colour fading to black", [&] {
+        return TableBackground::Gradient(pictures.ColorValue(7), Qt::black);
+    });
+    backgroundMode("1 plain colour", [&] {
+        return TableBackground::Gradient(pictures.ColorValue(7), pictures.ColorValue(7));
+    });
+    backgroundMode("2 built-in picture, tiled", [&] { return TableBackground::Tiled(pictures.LargePicture(2)); });
+    backgroundMode("2 built-in picture, centred", [&] { return TableBackground::Centered(pictures.LargePicture(3)); });
+    backgroundMode("3 colour scheme", [&] { return TableBackground::Gradient(QColor(0, 128, 0), QColor(128, 0, 0)); });
+    backgroundMode("4/5 2400x1600 JPEG, centred", [&] { return TableBackground::Centered(QImage(photoFile)); });
+    backgroundMode("4/5 2400x1600 JPEG, tiled", [&] { return TableBackground::Tiled(QImage(photoFile)); });
     app::Release();
     return 0;
 }

@@ -96,10 +96,4 @@ QString GetCustImageInitDir()
 }
 void SaveCustImageInitDir(const QString& folder) { saveText("CustImageInitDir", folder); }
 
-// The background is painted by the table view of the main window, which
-// brings these three in with it.
-void ApplyBackground() {}
-void ChangeBackground() {}
-void StartBackgroundTimer() {}
-
 }  // namespace BackgroundSettings

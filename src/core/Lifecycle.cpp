@@ -113,6 +113,7 @@ QList<StartupStep> LoadSteps()
 {
     return {
         {QStringLiteral("settings root"), [] { Settings::SetRoot(); }},
+        {QStringLiteral("settings file"), [] { Settings::ReportSetAsideStore(); }},
         {QStringLiteral("background"), [] { BackgroundSettings::ApplyBackground(); }},
         {QStringLiteral("session start time"), rememberSessionStart},
         {QStringLiteral("first player"), makeFirstPlayer},

@@ -2,7 +2,8 @@
 // Storage behind the settings store. A value is addressed by a key path (the
 // components of the path below the hive, for example
 // {"Software", "Varlen Technologies", "Quorrel 6.0", "6.0", "Options"}) and a
-// value name. Names are exact: letter case, blanks and punctuation count.
+// value name. Blanks and punctuation in names count; whether letter case
+// does is up to the store (the settings file ignores it).
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -36,4 +37,8 @@ public:
     // durably, before returning. False when the key cannot be created or
     // opened for writing.
     virtual bool Write(const QStringList& keyPath, const QString& name, const SettingValue& value) = 0;
+
+    // Where a store that could not be read was kept aside, once; empty when
+    // nothing was set aside since the last call.
+    virtual QString TakeSetAsideNotice() { return QString(); }
 };

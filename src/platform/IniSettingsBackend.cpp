@@ -1,15 +1,16 @@
 #include "platform/IniSettingsBackend.h"
 
+#include "platform/IniDocument.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-const QString kTextTag = QStringLiteral("t:");
-const QString kExpandTag = QStringLiteral("x:");
-const QString kNumberTag = QStringLiteral("n:");
+const char* const kBrokenSuffix = ".broken";
 
 // Makes a file-name component safe: no separators, not "." or "..".
 QString safeComponent(const QString& part)
@@ -21,12 +22,9 @@ QString safeComponent(const QString& part)
     return s;
 }
 
-int hexValue(QChar c)
+bool isSoftwarePath(const QStringList& keyPath)
 {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    return -1;
+    return keyPath.size() >= 4 && keyPath.first() == QLatin1String("Software");
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ QString IniSettingsBackend::FileFor(const QStringList& keyPath) const
         ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         : m_configRoot;
     QStringList parts;
-    if (keyPath.size() >= 4 && keyPath.first() == QLatin1String("Software")) {
+    if (isSoftwarePath(keyPath)) {
         parts << safeComponent(keyPath.at(1)) << safeComponent(keyPath.at(2))
               << safeComponent(keyPath.at(3)) + QStringLiteral(".ini");
     } else {
@@ -49,113 +47,91 @@ QString IniSettingsBackend::FileFor(const QStringList& keyPath) const
     return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-QString IniSettingsBackend::GroupFor(const QStringList& keyPath)
+QString IniSettingsBackend::SectionFor(const QStringList& keyPath)
 {
-    QStringList rest;
-    if (keyPath.size() >= 4 && keyPath.first() == QLatin1String("Software")) rest = keyPath.mid(4);
-    // The whole remaining path is one group, so that a section name holding
-    // a backslash stays one section. The empty path is the key itself.
-    return EncodeName(rest.join(QLatin1Char('\\'))) + QStringLiteral(".g");
+    // The whole remaining path is one section, so that a section name
+    // holding a backslash stays one section.
+    return isSoftwarePath(keyPath) ? keyPath.mid(4).join(QLatin1Char('\\')) : QString();
 }
 
-QString IniSettingsBackend::EncodeName(const QString& name)
+QString IniSettingsBackend::TextOf(const SettingValue& value)
 {
-    QString out;
-    out.reserve(name.size() * 2);
-    for (const QChar c : name) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) {
-            out += c;
-        } else if (u >= 'A' && u <= 'Z') {
-            out += QLatin1Char('-');
-            out += QChar(u - 'A' + 'a');
-        } else if (u == ' ') {
-            out += QLatin1Char('_');
-        } else {
-            out += QLatin1Char('.');
-            out += QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0'));
-        }
-    }
-    return out;
+    return value.kind == SettingValue::Kind::Number ? QString::number(value.number) : value.text;
 }
 
-QString IniSettingsBackend::DecodeName(const QString& encoded)
+SettingValue IniSettingsBackend::ValueOf(const QString& stored)
 {
-    QString out;
-    for (qsizetype i = 0; i < encoded.size(); ++i) {
-        const QChar c = encoded.at(i);
-        if (c == QLatin1Char('-') && i + 1 < encoded.size()) {
-            out += encoded.at(++i).toUpper();
-        } else if (c == QLatin1Char('_')) {
-            out += QLatin1Char(' ');
-        } else if (c == QLatin1Char('.') && i + 4 < encoded.size()) {
-            ushort u = 0;
-            bool ok = true;
-            for (int k = 1; k <= 4; ++k) {
-                const int h = hexValue(encoded.at(i + k));
-                if (h < 0) ok = false;
-                u = ushort(u * 16 + (h < 0 ? 0 : h));
-            }
-            if (!ok) return QString();
-            out += QChar(u);
-            i += 4;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    bool ok = false;
+    const qint32 n = stored.toInt(&ok);
+    if (ok && QString::number(n) == stored)
+        return SettingValue::Integer(n);
+    const qsizetype first = stored.indexOf(QLatin1Char('%'));
+    if (first >= 0 && stored.indexOf(QLatin1Char('%'), first + 2) >= 0)
+        return SettingValue::Expandable(stored);
+    return SettingValue::Text(stored);
 }
 
-QString IniSettingsBackend::EncodeValue(const SettingValue& value)
+void IniSettingsBackend::setAside(const QString& file)
 {
-    switch (value.kind) {
-    case SettingValue::Kind::Text: return kTextTag + value.text;
-    case SettingValue::Kind::ExpandableText: return kExpandTag + value.text;
-    case SettingValue::Kind::Number: return kNumberTag + QString::number(value.number);
-    case SettingValue::Kind::Missing: break;
-    }
-    return QString();
+    QString target = file + QLatin1String(kBrokenSuffix);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = file + QLatin1String(kBrokenSuffix) + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(file, target) && m_setAsideNotice.isEmpty())
+        m_setAsideNotice = target;
 }
 
-SettingValue IniSettingsBackend::DecodeValue(const QString& stored)
+IniSettingsBackend::Load IniSettingsBackend::load(const QString& file, IniDocument& doc)
 {
-    if (stored.startsWith(kTextTag)) return SettingValue::Text(stored.mid(2));
-    if (stored.startsWith(kExpandTag)) return SettingValue::Expandable(stored.mid(2));
-    if (stored.startsWith(kNumberTag)) {
-        bool ok = false;
-        const qint32 n = stored.mid(2).toInt(&ok);
-        if (ok) return SettingValue::Integer(n);
+    QFile f(file);
+    if (!f.exists())
+        return Load::Missing;
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
+        return Load::Unreadable;
+    if (f.size() > kMaxFileSize) {
+        f.close();
+        setAside(file);
+        return Load::SetAside;
     }
-    return {};
+    const QByteArray bytes = f.readAll();
+    f.close();
+    std::optional<IniDocument> parsed = IniDocument::Parse(bytes);
+    if (!parsed) {
+        setAside(file);
+        return Load::SetAside;
+    }
+    doc = std::move(*parsed);
+    return Load::Read;
 }
+
+QString IniSettingsBackend::TakeSetAsideNotice() { return std::exchange(m_setAsideNotice, QString()); }
 
 SettingValue IniSettingsBackend::Read(const QStringList& keyPath, const QString& name)
 {
-    const QString file = FileFor(keyPath);
-    if (!QFileInfo(file).isFile()) return {};
-    // A fresh QSettings object looks at the file again, so a value written
-    // by another instance of the program is seen.
-    QSettings settings(file, QSettings::IniFormat);
-    const QString key = GroupFor(keyPath) + QLatin1Char('/') + EncodeName(name) + QStringLiteral(".v");
-    const QVariant stored = settings.value(key);
-    if (!stored.isValid()) return {};
-    // A hand-edited value with bare commas comes back as a list.
-    if (stored.metaType().id() == QMetaType::QStringList)
-        return DecodeValue(stored.toStringList().join(QLatin1Char(',')));
-    return DecodeValue(stored.toString());
+    IniDocument doc;
+    if (load(FileFor(keyPath), doc) != Load::Read)
+        return {};
+    const std::optional<QString> stored = doc.Value(SectionFor(keyPath), name);
+    return stored ? ValueOf(*stored) : SettingValue{};
 }
 
 bool IniSettingsBackend::Write(const QStringList& keyPath, const QString& name, const SettingValue& value)
 {
-    if (value.IsMissing()) return false;
+    if (value.IsMissing())
+        return false;
     const QString file = FileFor(keyPath);
-    const QFileInfo info(file);
-    if (info.exists() && !info.isFile()) return false;
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    QSettings settings(file, QSettings::IniFormat);
-    if (!settings.isWritable()) return false;
-    const QString key = GroupFor(keyPath) + QLatin1Char('/') + EncodeName(name) + QStringLiteral(".v");
-    settings.setValue(key, EncodeValue(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    IniDocument doc;
+    // A file that is there but cannot be read is not replaced by one that
+    // holds only this value.
+    if (load(file, doc) == Load::Unreadable)
+        return false;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    doc.SetValue(SectionFor(keyPath), name, TextOf(value));
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = doc.ToBytes();
+    if (out.write(bytes) != bytes.size())
+        return false;
+    return out.commit();
 }

@@ -1,13 +1,35 @@
 #pragma once
-// Registration of the two game-file types with the desktop, so that opening
-// a game file starts the program with it.
+// Registration of the two game-file types with the desktop, the
+// freedesktop way, so that opening a game file from a file manager starts
+// the program with it: a shared-mime-info package that names the types of
+// ".qv0" and ".qv1", and a desktop entry of the program that opens both,
+// with the program's and the types' icons. Everything is written under the
+// user's data folder ($XDG_DATA_HOME) and nowhere else; nothing is ever
+// removed. The desktop's databases are refreshed when their tools exist.
 #include <QString>
+#include <QStringList>
 
 namespace FileTypes {
 
-// The file type registered for an extension (".qv0"); empty when none.
+inline constexpr const char* FinishedType = "application/x-quorrel-finished-game";
+inline constexpr const char* IncompleteType = "application/x-quorrel-incomplete-game";
+inline constexpr const char* PackageName = "quorrel.xml";
+inline constexpr const char* DesktopEntryName = "quorrel.desktop";
+
+// The MIME type a MIME package of the data folders gives to files with the
+// extension (".qv0"), letter case ignored; empty when none does.
 QString AssociationOf(const QString& extension);
-// Registers both game-file types for this program.
-void RegisterFileTypes();
+// Writes the MIME package, the desktop entry and the icons into the user's
+// data folder (replacing earlier copies of the program's own files), then
+// refreshes the databases. False when a file could not be written.
+bool RegisterFileTypes();
+
+// The files RegisterFileTypes writes, below the data folder.
+QStringList WrittenFiles();
+// The desktop entry for a program path: its Exec line runs that program
+// with the file as its only argument.
+QString DesktopEntry(const QString& programPath);
+// A program path as one argument of an Exec line.
+QString ExecArgument(const QString& programPath);
 
 }  // namespace FileTypes

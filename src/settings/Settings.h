@@ -28,4 +28,9 @@ void SaveInteger(const QString& section, const QString& key, qint16 value);
 // the default.
 qint16 GetInteger(const QString& section, const QString& key, qint16 defaultValue);
 
+// A settings file that could not be read is kept aside and the program
+// starts with defaults; this tells the player so, once.
+void ReportSetAsideStore();
+QString SetAsideMessage(const QString& keptAs);
+
 }  // namespace Settings

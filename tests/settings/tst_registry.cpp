@@ -1,4 +1,4 @@
-// The settings store: read-with-default, value kinds, exact names, failed
+// The settings store: read-with-default, value kinds, names, failed
 // writes, and the per-user INI file seen by a second instance.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
@@ -227,16 +227,17 @@ private slots:
         QCOMPARE(other.Read(path, key), SettingValue::Text(value));
     }
 
-    void keysDifferingInCaseStayApart()
+    void keysIgnoreCaseAndKeepTheirFirstSpelling()
     {
         createWith(nullptr);
         Settings::SaveInteger("HotGames", "Lawn", 1);
         Settings::SaveInteger("HotGames", "lawn", 0);
-        Settings::SaveInteger("hotgames", "Lawn", 5);
-        QCOMPARE(Settings::GetInteger("HotGames", "Lawn", 9), qint16(1));
-        QCOMPARE(Settings::GetInteger("HotGames", "lawn", 9), qint16(0));
-        QCOMPARE(Settings::GetInteger("hotgames", "Lawn", 9), qint16(5));
-        QCOMPARE(Settings::GetInteger("HotGames", "LAWN", 9), qint16(9));
+        Settings::SaveInteger("hotgames", "LAWN", 5);
+        QCOMPARE(Settings::GetInteger("HotGames", "Lawn", 9), qint16(5));
+        QCOMPARE(Settings::GetInteger("HOTGAMES", "lawn", 9), qint16(5));
+        QFile file(iniFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[HotGames]\nLawn=5\n"));
     }
 
     void kindsSurviveInTheFile()
@@ -250,7 +251,9 @@ private slots:
         IniSettingsBackend other;
         const QString root = Settings::Root() + "\\";
         QCOMPARE(other.Read((root + "Options").split('\\'), "RangeIndex"), SettingValue::Integer(-1));
-        QCOMPARE(other.Read((root + "Options").split('\\'), "Text"), SettingValue::Text("-1"));
+        // Texts and numbers are written alike: a text that is a plain number reads as one.
+        QCOMPARE(other.Read((root + "Options").split('\\'), "Text"), SettingValue::Integer(-1));
+        QCOMPARE(Settings::GetString("Options", "Text", ""), QString("-1"));
         QCOMPARE(other.Read((root + "Sounds").split('\\'), "Start"),
                  SettingValue::Expandable("%QUORREL_TEST_X%.wav"));
         QCOMPARE(Settings::GetString("Sounds", "Start", ""), QString("abc.wav"));
@@ -290,16 +293,6 @@ private slots:
         QFile::remove(config + "/Varlen Technologies");
         QVERIFY(raised);
         QCOMPARE(Settings::GetString("Options", "x", "d"), QString("d"));
-    }
-
-    void namesEncodeReversibly()
-    {
-        for (const QString& name : {QString("Klondike Reversed"), QString("A/B: x?"), QString(""),
-                                    QString("-_.%é"), QString("General")}) {
-            const QString encoded = IniSettingsBackend::EncodeName(name);
-            QVERIFY(!encoded.contains(QRegularExpression("[^a-z0-9._-]")));
-            QCOMPARE(IniSettingsBackend::DecodeName(encoded), name);
-        }
     }
 };
 

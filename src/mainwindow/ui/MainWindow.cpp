@@ -1,5 +1,6 @@
 #include "mainwindow/ui/MainWindow.h"
 
+#include "appearance/TableBackgroundHook.h"
 #include "appearance/WallPaperTimer.h"
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
@@ -151,6 +152,7 @@ void MainWindow::installHooks()
         follow(tmrBackward, running == ReplayControl::Direction::Back);
         refreshCommands();
     });
+    SetTableBackgroundHandler([this](const TableBackground& background) { m_table->SetBackground(background); });
     SetWallPaperTimerHandler([this](int intervalMs) {
         if (intervalMs > 0)
             tmrWallPaper->start(intervalMs);
@@ -164,6 +166,7 @@ void MainWindow::removeHooks()
     ToolbarButtons::SetApplyHandler({});
     ReplayControl::SetTimerHandler({});
     SetWallPaperTimerHandler({});
+    SetTableBackgroundHandler({});
     if (!app::IsCreated())
         return;
     app::setSurface(nullptr);

@@ -328,11 +328,17 @@ QPixmap TableView::pixmap(PictureRef picture)
     return pm;
 }
 
+void TableView::SetBackground(const TableBackground& background)
+{
+    m_background.Set(background);
+    update();
+}
+
 void TableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, m_tableColor);
+    m_background.Paint(painter, dirty, size(), m_tableColor, devicePixelRatioF());
     for (int k : order()) {
         const Sprite& s = m_sprites[k];
         const QRect card = ToPixels(QRect(s.pos, QSize(kCardWidth, kCardHeight)));

@@ -8,6 +8,7 @@
 // Presses, drags, releases and double-clicks on cards, and clicks on the
 // stock place, come out as signals, in twips.
 #include "platform/ITableSurface.h"
+#include "platform/TableBackground.h"
 
 #include <QColor>
 #include <QHash>
@@ -43,6 +44,9 @@ public:
     int CachedPictures() const { return int(m_pixmaps.size()); }
 
     void SetTableColor(const QColor& color);
+    // What lies behind the cards; the table colour shows where it leaves room.
+    void SetBackground(const TableBackground& background);
+    const BackgroundPainter& Background() const { return m_background; }
     void SetFrameMs(int ms) { m_frameMs = ms; }
 
     // The visible sprite drawn top-most at a point in pixels.
@@ -124,6 +128,7 @@ private:
     PictureSource m_source;
     QHash<QString, QPixmap> m_pixmaps;
     QColor m_tableColor{0, 64, 0};
+    BackgroundPainter m_background;
     int m_frameMs = kFrameMs;
     int m_depth = 0;
     bool m_painted = false;

@@ -1,0 +1,24 @@
+#include "settings/Settings.h"
+
+#include "core/App.h"
+#include "platform/IPrompts.h"
+#include "platform/ISettingsBackend.h"
+#include "settings/SettingsStore.h"
+
+namespace Settings {
+
+QString SetAsideMessage(const QString& keptAs)
+{
+    return QStringLiteral("The settings file could not be read, so the program starts with its default "
+                          "settings.\nThe unreadable file was kept as \"")
+        + keptAs + QStringLiteral("\".");
+}
+
+void ReportSetAsideStore()
+{
+    const QString keptAs = app::settingsStore().Backend().TakeSetAsideNotice();
+    if (!keptAs.isEmpty())
+        app::prompts().Message(SetAsideMessage(keptAs), MsgIcon::Warning, MsgButtons::Ok);
+}
+
+}  // namespace Settings

@@ -1,0 +1,230 @@
+// The settings file as people read and edit it: plain sections and
+// key=value lines, letter case ignored, hand edits tolerated, and a file
+// that is not a settings file kept aside rather than overwritten.
+#include "core/App.h"
+#include "core/Lifecycle.h"
+#include "platform/IniDocument.h"
+#include "platform/IniSettingsBackend.h"
+#include "settings/Settings.h"
+#include "support/FakePrompts.h"
+#include "support/ProgramFolders.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+    FakePrompts prompts;
+
+    static QString iniFile()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Varlen Technologies/Quorrel 6.0/6.0.ini");
+    }
+    static void writeFile(const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(iniFile()).absolutePath());
+        QFile f(iniFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray fileBytes(const QString& path = iniFile())
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void create()
+    {
+        Services services;
+        services.prompts = &prompts;
+        app::Create(services);
+    }
+
+private slots:
+    void init()
+    {
+        WipeProgramFolders();
+        prompts = FakePrompts();
+        create();
+    }
+    void cleanup() { app::Release(); }
+
+    void writesOneLinePerValueUnderItsSection()
+    {
+        Settings::SaveString("Players", "CurPlayer", "Player1");
+        Settings::SaveString("Players", "1", "Player1");
+        Settings::SaveString("MRU0", "1", "Klondike - 12345");
+        Settings::SaveInteger("Options", "RangeIndex", -1);
+        Settings::SaveString("Sounds", "Start", "");
+        Settings::SaveString("Options", "Ratio", "50%x%");
+        QCOMPARE(fileBytes(), QByteArray("[Players]\nCurPlayer=Player1\n1=Player1\n\n"
+                                         "[MRU0]\n1=Klondike - 12345\n\n"
+                                         "[Options]\nRangeIndex=-1\nRatio=50%x%\n\n"
+                                         "[Sounds]\nStart=\n"));
+        QCOMPARE(Settings::GetInteger("options", "rangeindex", 6), qint16(-1));
+        QCOMPARE(Settings::GetString("SOUNDS", "start", "default"), QString(""));
+        QCOMPARE(Settings::GetString("Options", "Ratio", ""), QString("50%x%"));
+    }
+
+    void readsAHandEditedFile()
+    {
+        writeFile("\xEF\xBB\xBF; edited by hand\r\n"
+                  "# another comment\r\n"
+                  "\r\n"
+                  "  [ options ]  \r\n"
+                  "  ShowTime   =  0  \r\n"
+                  "Unknown Key = whatever = really\r\n"
+                  "RANGEINDEX=8\r\n"
+                  "rangeindex=3\r\n"
+                  "[Players]\n"
+                  "CurPlayer = \"  Anne \\\"A\\\"  \"\n"
+                  "2=\n"
+                  "[options]\n"
+                  "ShowScore=0\n");
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(0));
+        QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(8));  // the first one counts
+        QCOMPARE(Settings::GetInteger("Options", "ShowScore", 1), qint16(0));   // a repeated section too
+        QCOMPARE(Settings::GetString("Options", "Unknown Key", ""), QString("whatever = really"));
+        QCOMPARE(Settings::GetString("Players", "CurPlayer", ""), QString("  Anne \"A\"  "));
+        QCOMPARE(Settings::GetString("Players", "2", "none"), QString(""));
+        QCOMPARE(Settings::GetString("Players", "3", "none"), QString("none"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void aWriteChangesOnlyItsOwnLine()
+    {
+        writeFile("; my settings\n[options]\nshowtime = 1   ; not a comment here\n\n; sounds next\n"
+                  "[Sounds]\nWin=a.wav\n");
+        Settings::SaveInteger("Options", "ShowTime", 0);
+        Settings::SaveInteger("OPTIONS", "ShowScore", 1);
+        Settings::SaveString("General", "LastGName", "Lawn");
+        QCOMPARE(fileBytes(), QByteArray("; my settings\n[options]\nshowtime=0\nShowScore=1\n\n; sounds next\n"
+                                         "[Sounds]\nWin=a.wav\n\n[General]\nLastGName=Lawn\n"));
+    }
+
+    void awkwardNamesAndValuesAreQuoted_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "Klondike Reversed" << "C:\\x\\y.bmp" << "Klondike Reversed=C:\\x\\y.bmp";
+        QTest::newRow("blanks at the ends") << " k " << "  x  " << "\" k \"=\"  x  \"";
+        QTest::newRow("line break") << "k" << "one\r\ntwo\t3" << "k=\"one\\r\\ntwo\\t3\"";
+        QTest::newRow("equals in key") << "a=b" << "c=d" << "\"a=b\"=c=d";
+        QTest::newRow("comment-like key") << ";x" << ";y" << "\";x\"=;y";
+        QTest::newRow("leading quote") << "\"q" << "\"v\"" << "\"\\\"q\"=\"\\\"v\\\"\"";
+        QTest::newRow("control character") << "k" << QString("a") + QChar(1) << "k=\"a\\u0001\"";
+        QTest::newRow("empty key") << "" << "v" << "=v";
+    }
+    void awkwardNamesAndValuesAreQuoted()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, line);
+        Settings::SaveString("HotGames", key, value);
+        QCOMPARE(QString::fromUtf8(fileBytes()), "[HotGames]\n" + line + "\n");
+        QCOMPARE(Settings::GetString("HotGames", key, "missing"), value);
+    }
+
+    void kindIsToldFromTheText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("number") << "42" << int(SettingValue::Kind::Number);
+        QTest::newRow("minus one") << "-1" << int(SettingValue::Kind::Number);
+        QTest::newRow("leading zero") << "007" << int(SettingValue::Kind::Text);
+        QTest::newRow("plus sign") << "+5" << int(SettingValue::Kind::Text);
+        QTest::newRow("beyond 32 bits") << "99999999999" << int(SettingValue::Kind::Text);
+        QTest::newRow("percent pair") << "%HOME%/x" << int(SettingValue::Kind::ExpandableText);
+        QTest::newRow("one percent") << "50%" << int(SettingValue::Kind::Text);
+        QTest::newRow("empty") << "" << int(SettingValue::Kind::Text);
+    }
+    void kindIsToldFromTheText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, kind);
+        const SettingValue v = IniSettingsBackend::ValueOf(stored);
+        QCOMPARE(int(v.kind), kind);
+        QCOMPARE(IniSettingsBackend::TextOf(v), stored);  // a text reads back as written
+    }
+
+    void aFileThatIsNoSettingsFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QTest::newRow("bad UTF-8") << QByteArray("[Options]\nShowTime=\xC3\x28\n");
+        QTest::newRow("line without =") << QByteArray("[Options]\nShowTime 0\n");
+        QTest::newRow("value before a section") << QByteArray("ShowTime=0\n[Options]\n");
+        QTest::newRow("quote that does not end") << QByteArray("[Options]\nShowTime=\"0\n");
+        QTest::newRow("header that does not end") << QByteArray("[Options\nShowTime=0\n");
+        QTest::newRow("far too large") << QByteArray(IniSettingsBackend::kMaxFileSize + 1, ';');
+    }
+    void aFileThatIsNoSettingsFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(bytes);
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(1));
+        QCOMPARE(fileBytes(iniFile() + ".broken"), bytes);
+        QVERIFY(!QFile::exists(iniFile()));
+        Settings::SaveInteger("Options", "ShowTime", 0);
+        QCOMPARE(fileBytes(), QByteArray("[Options]\nShowTime=0\n"));
+        QCOMPARE(fileBytes(iniFile() + ".broken"), bytes);
+
+        // Said once, at start-up.
+        Lifecycle::LoadStep();
+        Lifecycle::LoadStep();
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, Settings::SetAsideMessage(iniFile() + ".broken"));
+        QCOMPARE(prompts.messages.first().icon, MsgIcon::Warning);
+    }
+
+    void aSecondBrokenFileDoesNotReplaceTheFirst()
+    {
+        writeFile("first\n");
+        Settings::GetString("Options", "x", "");
+        writeFile("second\n");
+        Settings::SaveString("Options", "x", "y");
+        QCOMPARE(fileBytes(iniFile() + ".broken"), QByteArray("first\n"));
+        QCOMPARE(fileBytes(iniFile() + ".broken-2"), QByteArray("second\n"));
+        QCOMPARE(Settings::GetString("Options", "x", ""), QString("y"));
+    }
+
+    void aFileThatCannotBeReadIsNotReplaced()
+    {
+        Settings::SaveString("Players", "1", "Anne");
+        QFile::setPermissions(iniFile(), QFileDevice::Permissions{});
+        if (QFile(iniFile()).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that read any file");
+        bool raised = false;
+        try {
+            Settings::SaveString("Players", "2", "Bob");
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QFile::setPermissions(iniFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(raised);
+        QCOMPARE(fileBytes(), QByteArray("[Players]\n1=Anne\n"));
+        QVERIFY(!QFile::exists(iniFile() + ".broken"));
+    }
+
+    void documentSurvivesItsOwnOutput()
+    {
+        IniDocument doc;
+        const QStringList texts = {"", " ", "a\\b", "\"", "x=y", "[s]", "\xC3\xA9\xE6\xBC\xA2", "\n", "%a%"};
+        for (const QString& t : texts)
+            for (const QString& u : texts)
+                doc.SetValue(t, u, t + u);
+        const std::optional<IniDocument> again = IniDocument::Parse(doc.ToBytes());
+        QVERIFY(again);
+        for (const QString& t : texts)
+            for (const QString& u : texts)
+                QCOMPARE(again->Value(t, u).value_or("missing"), t + u);
+        QCOMPARE(again->ToBytes(), doc.ToBytes());
+    }
+};
+
+QUORREL_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
