@@ -34,18 +34,25 @@ void deal(Pictures& pictures, QSize size)
     pictures.FacesDone();
 }
 
-// Paints the whole table twice with a fresh painter: the first time and a repaint.
+// Paints the whole table with a fresh painter, then once more: the first
+// time (picture made, whole table drawn) and a repaint. Best of three.
 void backgroundMode(const char* name, const std::function<TableBackground()>& make)
 {
     const QSize table(1600, 1000);
     QPixmap screen(table);
     QPainter p(&screen);
-    BackgroundPainter painter;
-    const double first = milliseconds([&] {
-        painter.Set(make());
-        painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0);
-    });
-    const double again = milliseconds([&] { painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0); });
+    double first = 1e9;
+    double again = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        BackgroundPainter painter;
+        first = std::min(first, milliseconds([&] {
+                             painter.Set(make());
+                             painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0);
+                         }));
+        again = std::min(again, milliseconds([&] {
+                             painter.Paint(p, QRect(QPoint(0, 0), table), table, QColor(0, 64, 0), 1.0);
+                         }));
+    }
     std::printf("background %-28s first %6.1f ms, repaint %5.1f ms\n", name, first, again);
 }
 
@@ -93,15 +100,24 @@ int main(int argc, char** argv)
     photo.fill(QColor(90, 120, 160));
     const QString photoFile = home.filePath("photo.jpg");
     photo.save(photoFile, "JPG", 90);
-    backgroundMode("0 texture (tiled)", [&] { return TableBackground::Tiled(pictures.Texture(5)); });
+    backgroundMode("0 texture (tiled)", [&] {
+        pictures.ReleaseAppearance();
+        return TableBackground::Tiled(pictures.Texture(5));
+    });
     backgroundMode("1 colour fading to black", [&] {
         return TableBackground::Gradient(pictures.ColorValue(7), Qt::black);
     });
     backgroundMode("1 plain colour", [&] {
         return TableBackground::Gradient(pictures.ColorValue(7), pictures.ColorValue(7));
     });
-    backgroundMode("2 built-in picture, tiled", [&] { return TableBackground::Tiled(pictures.LargePicture(2)); });
-    backgroundMode("2 built-in picture, centred", [&] { return TableBackground::Centered(pictures.LargePicture(3)); });
+    backgroundMode("2 built-in picture, tiled", [&] {
+        pictures.ReleaseAppearance();
+        return TableBackground::Tiled(pictures.LargePicture(2));
+    });
+    backgroundMode("2 built-in picture, centred", [&] {
+        pictures.ReleaseAppearance();
+        return TableBackground::Centered(pictures.LargePicture(3));
+    });
     backgroundMode("3 colour scheme", [&] { return TableBackground::Gradient(QColor(0, 128, 0), QColor(128, 0, 0)); });
     backgroundMode("4/5 2400x1600 JPEG, centred", [&] { return TableBackground::Centered(QImage(photoFile)); });
     backgroundMode("4/5 2400x1600 JPEG, tiled", [&] { return TableBackground::Tiled(QImage(photoFile)); });

@@ -95,6 +95,7 @@ BackgroundDialog::BackgroundDialog(QWidget* owner) : QDialog(owner)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setUsesScrollButtons(false);  // every tab in sight
     SSTab1->addTab(texturesTab(), QStringLiteral("Textures"));
     SSTab1->addTab(colorsTab(), QStringLiteral("Colors"));
     SSTab1->addTab(picturesTab(), QStringLiteral("Pictures"));
@@ -317,6 +318,7 @@ QWidget* BackgroundDialog::schemesTab()
     below->addWidget(sliderGroup(QStringLiteral("Top Color"), 0));
     below->addWidget(sliderGroup(QStringLiteral("Bottom Color"), 3));
 
+    app::catalogue().CreateDefaultSchemeFile();
     fillSchemes();
     setSliders(colorschemes::Read(m_choice.schemeFile).value_or(ColorScheme{}));
 
@@ -395,7 +397,9 @@ void BackgroundDialog::previewScheme()
 QWidget* BackgroundDialog::customImagesTab()
 {
     lvCustImg = makeList("lvCustImg", nullptr);
-    lvCustImg->setTextElideMode(Qt::ElideLeft);
+    // Long paths lose their middle, not their file name.
+    lvCustImg->setTextElideMode(Qt::ElideMiddle);
+    lvCustImg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picCustImg = new BackgroundPreview("picCustImg", nullptr);
     cmdAdd = button("cmdAdd", QStringLiteral("Add"), nullptr);
     cmdRemove = button("cmdRemove", QStringLiteral("Remove"), nullptr);
@@ -500,6 +504,10 @@ QWidget* BackgroundDialog::imageFoldersTab()
     dirFolder->setRootIndex(m_folders->index(drvFolder->currentText()));
     showFolder(folder);
 
+    // The folders are read in the background: once the chosen one is in, show it.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+        dirFolder->scrollTo(dirFolder->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(drvFolder, &QComboBox::textActivated, this, [this](const QString& root) {
         dirFolder->setRootIndex(m_folders->index(root));
         showFolder(root);
@@ -520,8 +528,10 @@ QWidget* BackgroundDialog::imageFoldersTab()
 void BackgroundDialog::showFolder(const QString& folder)
 {
     const QModelIndex index = m_folders->index(folder);
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        dirFolder->expand(up);
     dirFolder->setCurrentIndex(index);
-    dirFolder->scrollTo(index);
+    dirFolder->scrollTo(index, QAbstractItemView::PositionAtCenter);
     const QSignalBlocker quiet(filFolder);
     filFolder->clear();
     const QString chosen = QFileInfo(m_choice.imageFolderFile).fileName();
