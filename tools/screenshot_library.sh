@@ -10,7 +10,7 @@
 # Ctrl+A; Ctrl+F organises them. Writes to OUTPUT_DIR (default ./screenshots):
 #   select-none.png, select-lawn.png, lawn-dealt.png, pending-menu.png,
 #   pending-manager.png, add-favorite.png, favorites-menu.png,
-#   organize-favorites.png
+#   organize-favorites.png, organize-favorites-game.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/tools/window_common.sh"
@@ -63,8 +63,14 @@ xdotool key Return; sleep 1
 xdotool mousemove 177 27 click 1; sleep 0.8  # the "Favorites" menu
 import -window root "$out/favorites-menu.png"
 xdotool key Escape Escape; sleep 0.3
+# A folder with a hand-made favourite in it, for the organise window.
+fav="$(find "$work/home" -type d -name Favorites | head -1)"
+mkdir -p "$fav/Weekend"
+printf '"Excel",4711,"Player1",#2024-05-01 10:30:00#\r\n' > "$fav/Weekend/Excel - 4711"
 xdotool key ctrl+f; sleep 1.2
 import -window root "$out/organize-favorites.png"
+xdotool key Down Down; sleep 0.6
+import -window root "$out/organize-favorites-game.png"
 xdotool key Escape; sleep 0.3
 stop_process "$pid"
 stop_process "$wm"
