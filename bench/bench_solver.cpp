@@ -38,6 +38,7 @@ void run(const Case& c, int deals, double limit)
     const solver::Rules rules = solver::RulesOf(c.def, c.autoplay);
     std::vector<solver::SampleEntry> entries;
     std::size_t largestTable = 0;
+    double positions = 0, seconds = 0;
     for (int n = 1; n <= deals; ++n) {
         app::table().Init(n);
         const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
@@ -46,11 +47,14 @@ void run(const Case& c, int deals, double limit)
         const solver::Result r = solver::Solve(rules, dealt, limits);
         entries.push_back({r.verdict, r.seconds});
         largestTable = std::max(largestTable, r.tableBytes);
+        positions += double(r.positions);
+        seconds += r.seconds;
     }
     std::printf("== %s (autoplay %s), deals 1-%d\n", c.title, c.autoplay ? "on" : "off", deals);
     for (const QString& line : solver::SampleReport(entries, limit))
         std::printf("   %s\n", qPrintable(line));
-    std::printf("   largest visited table %.1f MB\n", double(largestTable) / (1 << 20));
+    std::printf("   largest visited table %.1f MB, %.0f positions a second\n",
+                double(largestTable) / (1 << 20), seconds > 0 ? positions / seconds : 0.0);
     std::fflush(stdout);
 }
 

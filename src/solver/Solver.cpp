@@ -24,11 +24,12 @@ struct Frame {
 
 class Search {
 public:
+    using Clock = std::chrono::steady_clock;
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options)
+           const SearchOptions& options, bool narrow, Clock::time_point deadline)
         : m_board(rules, start), m_limits(limits), m_options(options),
-          m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()),
-          m_visited(limits.memoryBytes)
+          m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
+          m_visited(limits.memoryBytes), m_deadline(deadline)
     {
     }
 
@@ -36,6 +37,7 @@ public:
 
 private:
     bool talonFree() const;
+    bool helps(const Move& m) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
     void generate();
@@ -45,10 +47,11 @@ private:
     Limits m_limits;
     SearchOptions m_options;
     bool m_symmetric;
+    bool m_narrow;
     VisitedTable m_visited;
+    Clock::time_point m_deadline;
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
-    std::chrono::steady_clock::time_point m_started;
     unsigned m_ticks = 0;
 };
 
@@ -56,12 +59,27 @@ private:
 // moves nothing by itself, so where the stock stands does not matter.
 bool Search::talonFree() const
 {
-    if (!m_board.rules().autoplay) return true;
+    if (!m_board.rules().autoplay || m_narrow) return true;
     const Position& pos = m_board.position();
     for (int p : {kStock, kWaste})
         for (int i = 0; i < pos.pile(p).size; ++i)
             if (m_board.GoesHome(pos.pile(p).cards[i])) return false;
     return true;
+}
+
+// The narrow search's test: a move from the tableau must turn up a card,
+// empty its pile onto another or free a card the foundations take; cards
+// are not taken back from the foundations.
+bool Search::helps(const Move& m) const
+{
+    if (IsFoundation(m.from)) return false;
+    if (!IsTableau(m.from) || IsFoundation(m.to)) return true;
+    const Position& pos = m_board.position();
+    const Pile& src = pos.pile(m.from);
+    const int start = src.size - m.count;
+    if (start == 0) return !pos.pile(m.to).empty();
+    if (start == pos.down[m.from]) return true;
+    return m_board.GoesHome(src.cards[start - 1]);
 }
 
 int Search::stepScore(const Move& m, int presses) const
@@ -109,6 +127,7 @@ void Search::generate()
     m_board.AppendCardMoves(kWaste, m_moves);
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move m = m_moves[i];
+        if (m_narrow && !helps(m)) continue;
         addStep(&m, 0, stepScore(m, 0));
         // With the stock standing anywhere the player could have made this
         // move; when it lets a stock card fit a foundation, where the stock
@@ -147,24 +166,18 @@ bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
     if ((++m_ticks & 255) != 0) return false;
-    const double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
-    return spent > m_limits.seconds;
+    return Clock::now() > m_deadline;
 }
 
 Result Search::Run()
 {
-    m_started = std::chrono::steady_clock::now();
     Result result;
-    const Position start = m_board.position();
     m_board.Settle();
     const Position settled = m_board.position();
     const auto finish = [&](Verdict v) {
         result.verdict = v;
         result.positions = m_visited.Count();
         result.tableBytes = m_visited.Bytes();
-        result.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         return result;
     };
     if (m_board.position().Won()) return finish(Verdict::Winnable);
@@ -202,7 +215,6 @@ Result Search::Run()
             for (std::size_t i = 1; i < stack.size(); ++i) steps.push_back(stack[i].taken);
             steps.push_back(step);
             result.line = ExpandSteps(m_board.rules(), settled, steps);
-            (void)start;
             return finish(Verdict::Winnable);
         }
         const VisitedTable::Insert added = m_visited.Add(PositionKey(m_board, talonFree(), m_symmetric));
@@ -224,8 +236,24 @@ Result Search::Run()
 Result Solve(const Rules& rules, const Position& start, const Limits& limits,
              const SearchOptions& options)
 {
-    Search search(rules, start, limits, options);
-    return search.Run();
+    const auto started = Search::Clock::now();
+    const auto deadline =
+        started + std::chrono::duration_cast<Search::Clock::duration>(std::chrono::duration<double>(limits.seconds));
+    Result result;
+    if (options.quickFirst) {
+        result = Search(rules, start, limits, options, true, deadline).Run();
+        // Without a line, the narrow search's end says nothing.
+        if (result.verdict == Verdict::NotWinnable) result.verdict = Verdict::Unknown;
+    }
+    if (result.verdict == Verdict::Unknown && Search::Clock::now() < deadline) {
+        const Result full = Search(rules, start, limits, options, false, deadline).Run();
+        result.verdict = full.verdict;
+        result.line = full.line;
+        result.positions += full.positions;
+        result.tableBytes = std::max(result.tableBytes, full.tableBytes);
+    }
+    result.seconds = std::chrono::duration<double>(Search::Clock::now() - started).count();
+    return result;
 }
 
 std::vector<Move> ExpandSteps(const Rules& rules, const Position& start,

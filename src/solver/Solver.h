@@ -30,6 +30,11 @@ struct SearchOptions {
     bool mergeSymmetric = true;
     // Tries moves in another order (for cross-checks).
     bool otherOrder = false;
+    // First a narrow search that makes only the moves that usually help (a
+    // tableau move must turn a card, empty a pile or free a card for the
+    // foundations) and ignores where the stock stands; it finds most lines
+    // fast. Its failure proves nothing: the full search follows.
+    bool quickFirst = true;
 };
 
 // One step of a line: `presses` presses on the stock (a deal, or a redeal

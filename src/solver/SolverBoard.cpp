@@ -6,6 +6,12 @@ namespace solver {
 Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(start)
 {
     m_log.reserve(1024);
+    for (int l = 0; l < kCards; ++l) {
+        for (int u = 0; u < kCards; ++u) {
+            if (rules.TableauFits(CardCode(l), CardCode(u))) m_tableauFits[l] |= std::uint64_t(1) << u;
+            if (rules.FoundationFits(CardCode(l), CardCode(u))) m_homeFits[l] |= std::uint64_t(1) << u;
+        }
+    }
 }
 
 int Board::PickUp(int p, int pos) const
@@ -17,7 +23,7 @@ int Board::PickUp(int p, int pos) const
     if (!IsTableau(p) || !m_rules.multi) return -1;
     // A run: every card lies on the one below it by the tableau order.
     for (int q = pos; q < pile.size - 1; ++q)
-        if (!m_rules.TableauFits(pile.cards[q], pile.cards[q + 1])) return -1;
+        if (!tableauFits(pile.cards[q], pile.cards[q + 1])) return -1;
     return carried;
 }
 
@@ -25,14 +31,14 @@ bool Board::TableauTakes(int p, CardCode c, int from) const
 {
     const Pile& pile = m_pos.pile(p);
     if (pile.empty()) return m_rules.FillsSpace(c);
-    return from != p && m_rules.TableauFits(pile.top(), c);
+    return from != p && tableauFits(pile.top(), c);
 }
 
 bool Board::FoundationTakes(int p, CardCode c) const
 {
     const Pile& pile = m_pos.pile(p);
     if (pile.empty()) return Rank(c) == m_rules.baseRank;
-    return pile.size < kFoundationFull && m_rules.FoundationFits(pile.top(), c);
+    return pile.size < kFoundationFull && foundationFits(pile.top(), c);
 }
 
 bool Board::GoesHome(CardCode c) const

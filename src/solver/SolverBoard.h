@@ -59,8 +59,14 @@ private:
     void redeal();
     int autoMoves();
 
+    bool tableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+    bool foundationFits(CardCode lower, CardCode upper) const { return (m_homeFits[lower] >> upper) & 1; }
+
     Rules m_rules;
     Position m_pos;
+    // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
+    std::array<std::uint64_t, kCards> m_tableauFits{};
+    std::array<std::uint64_t, kCards> m_homeFits{};
     std::vector<Change> m_log;
 };
 
