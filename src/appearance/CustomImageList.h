@@ -1,7 +1,7 @@
 #pragma once
-// The player's own background pictures: the plain list "LIST0" of at most
-// ten full paths. It may have gaps: an entry goes into the first empty slot
-// and is emptied in place.
+// The player's own background pictures: the plain list "LIST0" of the
+// recent lists, at most ten full paths. It may have gaps: an entry goes into
+// the first empty slot and is emptied in place.
 #include <QString>
 #include <QStringList>
 

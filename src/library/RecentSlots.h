@@ -37,10 +37,6 @@ void SaveMRUSlot(int type, int slot, const QString& value);
 QString GetLISTSlot(int type, int slot);
 void SaveLISTSlot(int type, int slot, const QString& value);
 
-// The number of non-empty slots of a recent list, and emptying all ten.
-int MRUCount(int type);
-void ClearMRU(int type);
-
 // True when a slot of the LIST holds the value, letter case ignored.
 bool LISTHolds(int type, const QString& value);
 

@@ -8,7 +8,7 @@
 
 namespace RecentListClearing {
 
-bool CanClear(int type) { return RecentSlots::MRUCount(type) > 0; }
+bool CanClear(int type) { return RecentSlots::RecentCount(type) > 0; }
 
 bool ClearRecentList(int type)
 {
@@ -17,9 +17,8 @@ bool ClearRecentList(int type)
                         MsgButtons::YesNo)
         != MsgAnswer::Yes)
         return false;
-    RecentSlots::ClearMRU(type);
+    RecentSlots::ClearRecent(type);  // the recent menus follow
     prompts.Message(QStringLiteral("Successfully Cleared"), MsgIcon::Information, MsgButtons::Ok);
-    RecentSlots::RefreshRecentMenus();
     return true;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // The options dialog's "Clear Now" for one of the three recent lists, and
 // the texts of its range chooser.
+#include "library/RecentSlots.h"
+
 #include <QString>
 
 namespace RecentListClearing {
 
 // The recent lists, by their type: 0 played, 1 saved, 2 opened.
-inline constexpr int kPlayed = 0;
-inline constexpr int kSaved = 1;
-inline constexpr int kOpened = 2;
+inline constexpr int kPlayed = RecentSlots::RecentPlayed;
+inline constexpr int kSaved = RecentSlots::RecentSaved;
+inline constexpr int kOpened = RecentSlots::RecentOpened;
 
-// Asks first; on Yes empties the list, says so and rebuilds the recent
-// menus. True when the list was cleared.
+// Asks first; on Yes empties the list (the recent menus follow) and says
+// so. True when the list was cleared.
 bool ClearRecentList(int type);
 // True when the list holds an entry to clear.
 bool CanClear(int type);

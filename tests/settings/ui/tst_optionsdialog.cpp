@@ -81,15 +81,15 @@ private slots:
         fixture->prompts.answers.clear();
         fixture->prompts.answers << MsgAnswer::No;
         button(d, "cmdrPlay")->click();
-        QCOMPARE(RecentSlots::MRUCount(RecentListClearing::kPlayed), 2);
+        QCOMPARE(RecentSlots::RecentCount(RecentListClearing::kPlayed), 2);
         QVERIFY(button(d, "cmdrPlay")->isEnabled());
 
         fixture->prompts.messages.clear();
         fixture->prompts.answers.clear();
         fixture->prompts.answers << MsgAnswer::Yes;
         button(d, "cmdrPlay")->click();
-        QCOMPARE(RecentSlots::MRUCount(RecentListClearing::kPlayed), 0);
-        QCOMPARE(RecentSlots::MRUCount(RecentListClearing::kSaved), 1);
+        QCOMPARE(RecentSlots::RecentCount(RecentListClearing::kPlayed), 0);
+        QCOMPARE(RecentSlots::RecentCount(RecentListClearing::kSaved), 1);
         QVERIFY(!button(d, "cmdrPlay")->isEnabled());
         QVERIFY(button(d, "cmdrSave")->isEnabled());
         QCOMPARE(fixture->prompts.messages.size(), 2);
