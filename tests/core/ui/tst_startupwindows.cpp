@@ -65,7 +65,15 @@ private slots:
             if (auto* s = qobject_cast<SplashWindow*>(w); s && s->isVisible())
                 splash = s;
         QVERIFY(splash);
+        // A first run ends its start in the select dialog; the player closes it.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(50);
         QTest::mouseClick(splash, Qt::LeftButton);
+        closer.stop();
 
         QPointer<MainWindow> main = startUp.Window();
         QVERIFY(main);
