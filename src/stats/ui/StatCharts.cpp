@@ -15,6 +15,8 @@
 namespace {
 
 const QList<QColor> ColumnColours = {QColor(0, 96, 160), QColor(214, 120, 0), QColor(60, 140, 60)};
+// More rows than this and the bar labels are shortened.
+constexpr qsizetype ManyRows = 12;
 const QColor WonColour(40, 140, 60);
 const QColor LostColour(190, 50, 40);
 
@@ -78,12 +80,13 @@ void WonLostChart::Show(int won, int lost)
     QChart* c = chart();
     reset(c);
     auto* series = new QPieSeries;
-    series->setPieSize(0.62);
+    series->setPieSize(0.55);
     const auto slice = [&](const QString& label, int value, const QColor& colour) {
         QPieSlice* s = series->append(label, value);
         s->setColor(colour);
         s->setLabelFont(smallFont(c));
         s->setLabelVisible(value > 0);
+        s->setLabelArmLengthFactor(0.08);
     };
     slice(QStringLiteral("Won : %1").arg(won), won, WonColour);
     slice(QStringLiteral("Lost : %1").arg(lost), lost, LostColour);
@@ -150,6 +153,8 @@ TableChart::TableChart(const QString& name, Kind kind, const QStringList& column
     chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
+void TableChart::SetRowTitle(const QString& title) { m_rowTitle = title; }
+
 void TableChart::Show(const QList<QList<double>>& rows, const QStringList& rowLabels)
 {
     m_rows = rows;
@@ -174,10 +179,15 @@ void TableChart::Show(const QList<QList<double>>& rows, const QStringList& rowLa
         auto* labels = new QBarCategoryAxis;
         QStringList categories = rowLabels;
         for (qsizetype i = categories.size(); i < rows.size(); ++i) categories << QString::number(i + 1);
+        QString title = m_rowTitle;
+        // Many rows: each keeps the last word of its label ("Nov 16" shows
+        // "16"), and the axis title names the first and the last in full.
+        if (categories.size() > ManyRows && !rowLabels.isEmpty()) {
+            title = QStringLiteral("%1 (%2 to %3)").arg(m_rowTitle, categories.first(), categories.last());
+            for (QString& label : categories) label = label.section(QLatin1Char(' '), -1);
+        }
         labels->append(categories);
-        styleAxis(labels, m_rowTitle, c);
-        // Many rows: labels turned on their side so that they never overlap.
-        if (rows.size() > 6) labels->setLabelsAngle(-90);
+        styleAxis(labels, title, c);
         c->addAxis(labels, Qt::AlignBottom);
         series->attachAxis(labels);
         QValueAxis* axis = valueAxis(low, high, m_valueTitle, c);
