@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -15,8 +16,9 @@
 namespace {
 
 const QList<QColor> ColumnColours = {QColor(0, 96, 160), QColor(214, 120, 0), QColor(60, 140, 60)};
-// More rows than this and the bar labels are shortened.
+// More rows than this and only some of them are named, about this many.
 constexpr qsizetype ManyRows = 12;
+constexpr qsizetype LabelledRows = 6;
 const QColor WonColour(40, 140, 60);
 const QColor LostColour(190, 50, 40);
 
@@ -176,20 +178,28 @@ void TableChart::Show(const QList<QList<double>>& rows, const QStringList& rowLa
             series->append(set);
         }
         c->addSeries(series);
-        auto* labels = new QBarCategoryAxis;
         QStringList categories = rowLabels;
         for (qsizetype i = categories.size(); i < rows.size(); ++i) categories << QString::number(i + 1);
-        QString title = m_rowTitle;
-        // Many rows: each keeps the last word of its label ("Nov 16" shows
-        // "16"), and the axis title names the first and the last in full.
-        if (categories.size() > ManyRows && !rowLabels.isEmpty()) {
-            title = QStringLiteral("%1 (%2 to %3)").arg(m_rowTitle, categories.first(), categories.last());
-            for (QString& label : categories) label = label.section(QLatin1Char(' '), -1);
+        QAbstractAxis* across = nullptr;
+        if (categories.size() > ManyRows) {
+            // Too many rows to name each: every few rows are named, under
+            // the middle of their bars.
+            auto* some = new QCategoryAxis;
+            some->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            some->setStartValue(-0.5);
+            some->setRange(-0.5, double(categories.size()) - 0.5);
+            const qsizetype step = (categories.size() + LabelledRows - 1) / LabelledRows;
+            for (qsizetype i = 0; i < categories.size(); i += step) some->append(categories.at(i), double(i));
+            some->setGridLineVisible(false);
+            across = some;
+        } else {
+            auto* every = new QBarCategoryAxis;
+            every->append(categories);
+            across = every;
         }
-        labels->append(categories);
-        styleAxis(labels, title, c);
-        c->addAxis(labels, Qt::AlignBottom);
-        series->attachAxis(labels);
+        styleAxis(across, m_rowTitle, c);
+        c->addAxis(across, Qt::AlignBottom);
+        series->attachAxis(across);
         QValueAxis* axis = valueAxis(low, high, m_valueTitle, c);
         c->addAxis(axis, Qt::AlignLeft);
         series->attachAxis(axis);
