@@ -2,10 +2,12 @@
 #include "core/Lifecycle.h"
 #include "core/ui/StartUp.h"
 #include "core/ui/SplashWindow.h"
+#include "library/ui/SelectDialog.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -65,7 +67,14 @@ private slots:
             if (auto* s = qobject_cast<SplashWindow*>(w); s && s->isVisible())
                 splash = s;
         QVERIFY(splash);
+        // With no game to continue, the first start offers the select dialog.
+        bool offered = false;
+        WhenModal<SelectDialog>([&offered](SelectDialog* select) {
+            offered = select->isVisible();
+            select->Cancel();
+        });
         QTest::mouseClick(splash, Qt::LeftButton);
+        QVERIFY(offered);
 
         QPointer<MainWindow> main = startUp.Window();
         QVERIFY(main);
