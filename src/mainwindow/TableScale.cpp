@@ -54,8 +54,9 @@ Scale Fit(const QRect& bounds, QSize view)
                                       kMinCardPixels, kMaxCardPixels);
     Scale scale;
     scale.pixelsPerTwip = double(cardPixels) / kCardWidth;
-    scale.minimum = QSize(int(std::ceil(framed.width() * scale.pixelsPerTwip)),
-                          int(std::ceil(framed.height() * scale.pixelsPerTwip)));
+    // Whatever the scale now, the view may shrink down to the smallest one.
+    const double smallest = double(kMinCardPixels) / kCardWidth;
+    scale.minimum = QSize(int(std::ceil(framed.width() * smallest)), int(std::ceil(framed.height() * smallest)));
     const auto place = [&](int viewLength, int minimum, int boundsStart, int boundsLength) {
         const double drawn = boundsLength * scale.pixelsPerTwip;
         const double start = viewLength >= minimum ? (viewLength - drawn) / 2.0

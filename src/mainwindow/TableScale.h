@@ -23,7 +23,8 @@ constexpr int kMarginTwips = 180;
 struct Scale {
     double pixelsPerTwip = 1.0 / kTwipsPerPixel;
     QPoint origin;   // where twips (0, 0) lie, pixels
-    QSize minimum;   // the smallest view that shows the whole table; empty: any
+    QSize minimum;   // the smallest view that shows the whole table at the
+                     // smallest card; empty: any
 
     double Factor() const { return pixelsPerTwip * kTwipsPerPixel; }  // 1 at the fixed size
     int ToPixelsX(int xTwips) const;

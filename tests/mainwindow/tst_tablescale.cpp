@@ -70,6 +70,8 @@ private slots:
         QVERIFY(bounds.isValid());
         const TableScale::Scale scale = TableScale::Fit(bounds, view);
         const int card = scale.CardPixels().width();
+        // The view may always shrink to the smallest table, whatever it shows now.
+        QCOMPARE(scale.minimum, TableScale::Fit(bounds, QSize(1, 1)).minimum);
         if (cardPixels > 0)
             QCOMPARE(card, cardPixels);
         QVERIFY(card >= TableScale::kMinCardPixels && card <= TableScale::kMaxCardPixels);

@@ -139,6 +139,18 @@ void MainWindow::connectTable()
                     origin.x(), origin.y());
             fflush(stderr);
         });
+        // Every change of scale (pixels per twip, where twips (0, 0) lie in
+        // the table) and every end of rendering the pictures at a new size.
+        connect(m_table, &TableView::Rescaled, this, [this] {
+            const TableScale::Scale& scale = m_table->Scale();
+            fprintf(stderr, "table-scale %lld %.6f %d %d\n", QDateTime::currentMSecsSinceEpoch(), scale.pixelsPerTwip,
+                    scale.origin.x(), scale.origin.y());
+            fflush(stderr);
+        });
+        connect(m_table, &TableView::PicturesRendered, this, [] {
+            fprintf(stderr, "table-settled %lld\n", QDateTime::currentMSecsSinceEpoch());
+            fflush(stderr);
+        });
     }
 }
 
@@ -194,6 +206,7 @@ void MainWindow::Load(const QString& commandLine)
 {
     setWindowTitle(app::catalogue().ProdName());
     showMaximized();
+    m_table->setFocus();
     Lifecycle::LoadStep();
     refreshCommands();
 

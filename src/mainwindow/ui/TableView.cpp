@@ -141,6 +141,7 @@ void TableView::refit()
     const bool resized = scale.CardPixels() != m_scale.CardPixels();
     m_scale = scale;
     update();
+    emit Rescaled();
     if (resized) {
         m_renderer.stop();
         m_settle.start();
@@ -473,6 +474,7 @@ void TableView::renderSettledPictures()
     }
     m_renderer.stop();
     update();
+    emit PicturesRendered();
 }
 
 void TableView::paintEvent(QPaintEvent* event)

@@ -120,6 +120,10 @@ signals:
     void StockPlaceClicked();
     // The table was painted for the first time.
     void FirstPainted();
+    // The scale changed (a new game, a resize, the fit switched).
+    void Rescaled();
+    // Every shown picture has been rendered at the settled size.
+    void PicturesRendered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

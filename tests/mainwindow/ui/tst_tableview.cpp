@@ -186,6 +186,46 @@ private slots:
         QCOMPARE(QColor(shot.pixel(350 * view.devicePixelRatioF(), 250 * view.devicePixelRatioF())), QColor(0, 64, 0));
     }
 
+    // While the window is being resized the pictures are drawn stretched;
+    // once the size has settled each is rendered once at the new size, and
+    // only one image per picture is kept.
+    void picturesAreRenderedAgainOnlyOnceTheSizeSettles()
+    {
+        app::Create(Services());
+        TableView view;
+        QList<QSize> asked;
+        view.SetPictureSource([&asked](PictureRef, QSize size) {
+            asked.append(size);
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            return image;
+        });
+        view.SetTableBounds(QRect(0, 0, 11550, 7000));
+        view.SetFitToWindow(true);
+        view.SetSettleMs(40);
+        put(view, card(1), {600, 600}, 5);
+        put(view, card(2), {2000, 600}, 5);
+        put(view, card(3), {3500, 600}, 6);
+        put(view, home(1), {5000, 600}, 14);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.PicturesSettled());
+        asked.clear();
+
+        for (const QSize size : {QSize(900, 650), QSize(1000, 700), QSize(1100, 760), QSize(1200, 820)}) {
+            view.resize(size);
+            view.QWidget::repaint();
+        }
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!view.PicturesSettled());
+        const QSize device = (QSizeF(view.Scale().CardPixels()) * view.devicePixelRatioF()).toSize();
+        QTRY_VERIFY(view.PicturesSettled());
+        QCOMPARE(asked, QList<QSize>(3, device));
+        QCOMPARE(view.CachedPictures(), 3);
+        QCOMPARE(view.CachedPictureBytes(), 3 * qint64(device.width()) * device.height() * 4);
+    }
+
     void aDraggedRunFollowsThePointerAndLandsInOneMove()
     {
         TableFixture table;
