@@ -118,19 +118,17 @@ void TableView::SetTableBounds(const QRect& twips)
 // A deal creates and a closed game destroys sprites: the layout may differ.
 void TableView::tableChanged()
 {
-    if (m_boundsGiven || !m_fit || !app::IsCreated())
-        return;
-    const QRect bounds = TableScale::PlannedBounds(app::layout());
-    if (bounds.isValid() && bounds != m_bounds) {
-        m_bounds = bounds;
+    if (m_fit && !m_boundsGiven)
         refit();
-    }
 }
 
 void TableView::refit()
 {
-    if (m_fit && !m_boundsGiven && app::IsCreated() && !m_bounds.isValid())
-        m_bounds = TableScale::PlannedBounds(app::layout());
+    if (m_fit && !m_boundsGiven && app::IsCreated()) {
+        const QRect planned = TableScale::PlannedBounds(app::layout());
+        if (planned.isValid())
+            m_bounds = planned;
+    }
     const TableScale::Scale scale = m_fit && m_bounds.isValid() ? TableScale::Fit(m_bounds, size())
                                                                  : TableScale::Fixed();
     const QSize minimum = m_fit && scale.minimum.isValid() ? scale.minimum : QSize(0, 0);

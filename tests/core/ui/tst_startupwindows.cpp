@@ -2,10 +2,12 @@
 #include "core/Lifecycle.h"
 #include "core/ui/StartUp.h"
 #include "core/ui/SplashWindow.h"
+#include "library/ui/SelectDialog.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -65,6 +67,8 @@ private slots:
             if (auto* s = qobject_cast<SplashWindow*>(w); s && s->isVisible())
                 splash = s;
         QVERIFY(splash);
+        // Without a game to go on with, the main window offers the select dialog.
+        WhenModal<SelectDialog>([](SelectDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(splash, Qt::LeftButton);
 
         QPointer<MainWindow> main = startUp.Window();
