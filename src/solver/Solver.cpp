@@ -26,7 +26,7 @@ class Search {
 public:
     using Clock = std::chrono::steady_clock;
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, bool narrow, Clock::time_point deadline)
+           const SearchOptions& options, int narrow, Clock::time_point deadline)
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
           m_visited(limits.memoryBytes), m_deadline(deadline)
@@ -38,6 +38,7 @@ public:
 private:
     bool talonFree() const;
     bool helps(const Move& m) const;
+    bool holdsAWaitingRun(CardCode c, int depth) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
     void generate();
@@ -47,7 +48,7 @@ private:
     Limits m_limits;
     SearchOptions m_options;
     bool m_symmetric;
-    bool m_narrow;
+    int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
     Clock::time_point m_deadline;
     std::vector<ScoredStep> m_pool;
@@ -73,6 +74,9 @@ bool Search::talonFree() const
 bool Search::helps(const Move& m) const
 {
     if (IsFoundation(m.from)) return false;
+    if (m.from == kWaste && IsTableau(m.to))
+        return m_narrow < 2 || m_board.position().pile(m.to).empty()
+               || holdsAWaitingRun(m_board.position().pile(kWaste).top(), 1);
     if (!IsTableau(m.from) || IsFoundation(m.to)) return true;
     const Position& pos = m_board.position();
     const Pile& src = pos.pile(m.from);
@@ -80,6 +84,28 @@ bool Search::helps(const Move& m) const
     if (start == 0) return !pos.pile(m.to).empty();
     if (start == pos.down[m.from]) return true;
     return m_board.GoesHome(src.cards[start - 1]);
+}
+
+// Could card c, laid on the tableau, take a run whose move turns a card or
+// empties a pile, directly or (depth 1) through another stock card laid on it?
+bool Search::holdsAWaitingRun(CardCode c, int depth) const
+{
+    const Position& pos = m_board.position();
+    for (int p = 0; p < m_board.rules().piles; ++p) {
+        const Pile& pile = pos.pile(p);
+        const int base = pos.down[p];
+        if (base < pile.size && m_board.TableauFits(c, pile.cards[base]) && m_board.PickUp(p, base) >= 0)
+            return true;
+    }
+    if (depth == 0) return false;
+    for (int t : {kStock, kWaste}) {
+        const Pile& pile = pos.pile(t);
+        for (int i = 0; i < pile.size; ++i)
+            if (pile.cards[i] != c && m_board.TableauFits(c, pile.cards[i])
+                && holdsAWaitingRun(pile.cards[i], depth - 1))
+                return true;
+    }
+    return false;
 }
 
 int Search::stepScore(const Move& m, int presses) const
@@ -155,7 +181,7 @@ void Search::generate()
             const std::size_t first = m_moves.size();
             m_board.AppendCardMoves(kWaste, m_moves);
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+                if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
         }
         m_board.UndoTo(mark);
         if (!free && !dealtAlone) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
@@ -241,12 +267,18 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
         started + std::chrono::duration_cast<Search::Clock::duration>(std::chrono::duration<double>(limits.seconds));
     Result result;
     if (options.quickFirst) {
-        result = Search(rules, start, limits, options, true, deadline).Run();
-        // Without a line, the narrow search's end says nothing.
-        if (result.verdict == Verdict::NotWinnable) result.verdict = Verdict::Unknown;
+        for (int narrow : {2, 1}) {
+            const Result quick = Search(rules, start, limits, options, narrow, deadline).Run();
+            result.positions += quick.positions;
+            result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
+            result.line = quick.line;
+            // Without a line, a narrow search's end says nothing.
+            result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
+            if (result.verdict == Verdict::Winnable || Search::Clock::now() >= deadline) break;
+        }
     }
     if (result.verdict == Verdict::Unknown && Search::Clock::now() < deadline) {
-        const Result full = Search(rules, start, limits, options, false, deadline).Run();
+        const Result full = Search(rules, start, limits, options, 0, deadline).Run();
         result.verdict = full.verdict;
         result.line = full.line;
         result.positions += full.positions;

@@ -59,7 +59,11 @@ private:
     void redeal();
     int autoMoves();
 
-    bool tableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+public:
+    bool TableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+
+private:
+    bool tableauFits(CardCode lower, CardCode upper) const { return TableauFits(lower, upper); }
     bool foundationFits(CardCode lower, CardCode upper) const { return (m_homeFits[lower] >> upper) & 1; }
 
     Rules m_rules;
