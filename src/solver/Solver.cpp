@@ -39,6 +39,7 @@ private:
     bool talonFree() const;
     bool helps(const Move& m) const;
     bool holdsAWaitingRun(CardCode c, int depth) const;
+    bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
     void generate();
@@ -60,11 +61,12 @@ private:
 // moves nothing by itself, so where the stock stands does not matter.
 bool Search::talonFree() const
 {
-    if (!m_board.rules().autoplay || m_narrow) return true;
+    if (!m_board.rules().autoplay) return true;
     const Position& pos = m_board.position();
+    const std::uint64_t home = m_board.HomeMask();
     for (int p : {kStock, kWaste})
         for (int i = 0; i < pos.pile(p).size; ++i)
-            if (m_board.GoesHome(pos.pile(p).cards[i])) return false;
+            if ((home >> pos.pile(p).cards[i]) & 1) return false;
     return true;
 }
 
@@ -74,9 +76,7 @@ bool Search::talonFree() const
 bool Search::helps(const Move& m) const
 {
     if (IsFoundation(m.from)) return false;
-    if (m.from == kWaste && IsTableau(m.to))
-        return m_narrow < 2 || m_board.position().pile(m.to).empty()
-               || holdsAWaitingRun(m_board.position().pile(kWaste).top(), 1);
+    if (m.from == kWaste) return helpsStockCard(m_board.position().pile(kWaste).top(), m.to);
     if (!IsTableau(m.from) || IsFoundation(m.to)) return true;
     const Position& pos = m_board.position();
     const Pile& src = pos.pile(m.from);
@@ -106,6 +106,12 @@ bool Search::holdsAWaitingRun(CardCode c, int depth) const
                 return true;
     }
     return false;
+}
+
+bool Search::helpsStockCard(CardCode c, int to) const
+{
+    if (!IsTableau(to) || m_narrow < 2) return true;
+    return m_board.position().pile(to).empty() || holdsAWaitingRun(c, 1);
 }
 
 int Search::stepScore(const Move& m, int presses) const
@@ -158,7 +164,7 @@ void Search::generate()
         // With the stock standing anywhere the player could have made this
         // move; when it lets a stock card fit a foundation, where the stock
         // stood matters from then on.
-        if (i < nonTalon && rules.autoplay && free && talon > 0) {
+        if (i < nonTalon && rules.autoplay && free && talon > 0 && !m_narrow) {
             const std::size_t mark = m_board.Mark();
             m_board.Play(m);
             const bool stillFree = talonFree();
@@ -170,7 +176,27 @@ void Search::generate()
 
     // Every stock card, brought to the top of the waste by pressing the stock.
     bool dealtAlone = false;
-    if (talon > 0) {
+    if (talon > 0 && free) {
+        // Pressing moves nothing by itself: the card k presses bring up is
+        // known without making them (the stock from its top, then after the
+        // redeal the waste from its bottom).
+        const Pile& stock = pos.pile(kStock);
+        const Pile& waste = pos.pile(kWaste);
+        for (int k = 1; k <= talon; ++k) {
+            CardCode c;
+            if (k <= stock.size) c = stock.cards[stock.size - k];
+            else if (k == stock.size + 1) continue;  // the redeal itself
+            else c = waste.cards[k - stock.size - 2];
+            const std::size_t first = m_moves.size();
+            for (int p = 0; p < rules.piles; ++p)
+                if (m_board.TableauTakes(p, c, kWaste)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(p), 1});
+            for (int f = kFirstFoundation; f < kPileCount; ++f)
+                if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
+            for (std::size_t i = first; i < m_moves.size(); ++i)
+                if (!m_narrow || helpsStockCard(c, m_moves[i].to))
+                    addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+        }
+    } else if (talon > 0) {
         const std::size_t mark = m_board.Mark();
         for (int k = 1; k <= talon; ++k) {
             if (m_board.Press() > 0) {
@@ -184,7 +210,7 @@ void Search::generate()
                 if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
         }
         m_board.UndoTo(mark);
-        if (!free && !dealtAlone) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
+        if (!free && !dealtAlone && !m_narrow) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
     }
 }
 
@@ -207,7 +233,7 @@ Result Search::Run()
         return result;
     };
     if (m_board.position().Won()) return finish(Verdict::Winnable);
-    m_visited.Add(PositionKey(m_board, talonFree(), m_symmetric));
+    m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
 
     std::vector<Frame> stack;
     const auto push = [&](std::size_t mark, const Step& taken) {
@@ -243,7 +269,8 @@ Result Search::Run()
             result.line = ExpandSteps(m_board.rules(), settled, steps);
             return finish(Verdict::Winnable);
         }
-        const VisitedTable::Insert added = m_visited.Add(PositionKey(m_board, talonFree(), m_symmetric));
+        const VisitedTable::Insert added =
+            m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
         if (added == VisitedTable::Insert::Full) {
             limited = true;
             break;

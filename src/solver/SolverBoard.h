@@ -35,7 +35,9 @@ public:
     bool TableauTakes(int pile, CardCode c, int from) const;
     bool FoundationTakes(int pile, CardCode c) const;
     // Whether some foundation pile takes the card.
-    bool GoesHome(CardCode c) const;
+    bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
+    // Bit c: some foundation pile takes card c now.
+    std::uint64_t HomeMask() const;
 
     // Makes a player's move, then the automatic moves when autoplay is on
     // (none follow a redeal). Returns the number of automatic moves.
@@ -71,6 +73,7 @@ private:
     // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
     std::array<std::uint64_t, kCards> m_tableauFits{};
     std::array<std::uint64_t, kCards> m_homeFits{};
+    std::uint64_t m_baseMask = 0;  // the cards that start an empty foundation pile
     std::vector<Change> m_log;
 };
 
