@@ -44,6 +44,8 @@ public:
     // since the table was last emptied.
     qint32 DamagedLines() const { return m_damaged; }
     ScoreRecord GetScore(qint32 i) const;
+    // The whole loaded table, in table order, for lists that show every record.
+    const QList<ScoreRecord>& Loaded() const { return m_table; }
     // The n-th loaded record (from 1, in table order) of the game gName.
     ScoreRecord GetGameScore(const QString& gName, qint32 n) const;
 
