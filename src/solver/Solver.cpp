@@ -6,10 +6,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace solver {
 
 namespace {
+
+// Seconds on the clock the limits name: the wall clock, or the processor
+// time of this thread (figures that do not depend on the machine's load).
+double clockSeconds(bool threadTime)
+{
+    if (threadTime) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 struct ScoredStep {
     Step step;
@@ -24,9 +37,8 @@ struct Frame {
 
 class Search {
 public:
-    using Clock = std::chrono::steady_clock;
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, int narrow, Clock::time_point deadline)
+           const SearchOptions& options, int narrow, double deadline)
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
           m_visited(limits.memoryBytes), m_deadline(deadline)
@@ -51,7 +63,7 @@ private:
     bool m_symmetric;
     int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
-    Clock::time_point m_deadline;
+    double m_deadline;  // on clockSeconds(m_limits.threadTime)
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
@@ -218,7 +230,7 @@ bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
     if ((++m_ticks & 255) != 0) return false;
-    return Clock::now() > m_deadline;
+    return clockSeconds(m_limits.threadTime) > m_deadline;
 }
 
 Result Search::Run()
@@ -289,9 +301,8 @@ Result Search::Run()
 Result Solve(const Rules& rules, const Position& start, const Limits& limits,
              const SearchOptions& options)
 {
-    const auto started = Search::Clock::now();
-    const auto deadline =
-        started + std::chrono::duration_cast<Search::Clock::duration>(std::chrono::duration<double>(limits.seconds));
+    const double started = clockSeconds(limits.threadTime);
+    const double deadline = started + limits.seconds;
     Result result;
     if (options.quickFirst) {
         for (int narrow : {2, 1}) {
@@ -301,17 +312,17 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
             result.line = quick.line;
             // Without a line, a narrow search's end says nothing.
             result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
-            if (result.verdict == Verdict::Winnable || Search::Clock::now() >= deadline) break;
+            if (result.verdict == Verdict::Winnable || clockSeconds(limits.threadTime) >= deadline) break;
         }
     }
-    if (result.verdict == Verdict::Unknown && Search::Clock::now() < deadline) {
+    if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
         const Result full = Search(rules, start, limits, options, 0, deadline).Run();
         result.verdict = full.verdict;
         result.line = full.line;
         result.positions += full.positions;
         result.tableBytes = std::max(result.tableBytes, full.tableBytes);
     }
-    result.seconds = std::chrono::duration<double>(Search::Clock::now() - started).count();
+    result.seconds = clockSeconds(limits.threadTime) - started;
     return result;
 }
 
