@@ -72,8 +72,9 @@ double millisecondsOf(const std::function<void()>& work, int runs, double* cpu =
 
 // Milliseconds from a command to its window being shown and drawn whole
 // (lists and charts); the window is closed at once.
-double commandToShown(const QString& key)
+double commandToShown(const QString& key, double* cpu)
 {
+    const double cpuStart = cpuMilliseconds();
     QElapsedTimer t;
     double shown = -1;
     QTimer poll;
@@ -83,6 +84,7 @@ double commandToShown(const QString& key)
         if (!window || !window->isVisible()) return;
         window->grab();  // draws everything the screen would show
         shown = double(t.nsecsElapsed()) / 1e6;
+        *cpu = cpuMilliseconds() - cpuStart;
         poll.stop();
         window->reject();
     });
@@ -137,14 +139,16 @@ int main(int argc, char** argv)
     score.CloseScore();
 
     for (const char* key : {"GameStat", "LogStat", "HighScore"}) {
-        double slowest = 0, total = 0;
+        double slowest = 0, total = 0, processor = 0;
         for (int i = 0; i < runs; ++i) {
-            const double ms = commandToShown(QString::fromLatin1(key));
+            double runCpu = 0;
+            const double ms = commandToShown(QString::fromLatin1(key), &runCpu);
             slowest = std::max(slowest, ms);
             total += ms;
+            processor += runCpu;
         }
-        std::printf("Command \"%s\" to window shown: %.0f ms (slowest of %d: %.0f ms)\n", key, total / runs, runs,
-                    slowest);
+        std::printf("Command \"%s\" to window shown: %.0f ms (processor %.0f ms; slowest of %d: %.0f ms)\n", key,
+                    total / runs, processor / runs, runs, slowest);
     }
     app::Release();
     return 0;

@@ -8,6 +8,7 @@
 // a list gives an empty record.
 #include "stats/ScoreRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -68,6 +69,11 @@ public:
     // Loaded records on the same calendar day ("d"), month ("m") or year
     // ("yyyy") as DateText; Label "Dec 14", "Dec 05" or "2005".
     DateTotals DateStat(const QString& DateText, const QString& interval) const;
+    // DateStat for each of several dates, in one pass over the table.
+    QList<DateTotals> DateStats(const QList<QDateTime>& dates, const QString& interval) const;
+    // PlayerTotals and GameTotals of every name met, in one pass.
+    QHash<QString, StatTotals> TotalsByPlayer() const;
+    QHash<QString, StatTotals> TotalsByGame() const;
 
     // ---- The session list: games ended since the program started ----
     qint32 SesTop() const { return qint32(m_session.size()); }

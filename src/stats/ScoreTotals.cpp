@@ -16,20 +16,43 @@ void addTo(qint32& sum, qint64 value)
     sum = qint32(std::clamp<qint64>(s, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
+template <typename Totals>
+void count(Totals& t, const ScoreRecord& r)
+{
+    addTo(t.Played, 1);
+    if (r.Won == 1) addTo(t.Won, 1);
+    addTo(t.Score, r.Score);
+    addTo(t.Moves, r.Moves);
+    addTo(t.Time, r.Time);
+    t.Lost = t.Played - t.Won;
+}
+
 template <typename Totals, typename Match>
 Totals totalsOf(const QList<ScoreRecord>& records, Match match)
 {
     Totals t;
-    for (const ScoreRecord& r : records) {
-        if (!match(r)) continue;
-        addTo(t.Played, 1);
-        if (r.Won == 1) addTo(t.Won, 1);
-        addTo(t.Score, r.Score);
-        addTo(t.Moves, r.Moves);
-        addTo(t.Time, r.Time);
-    }
-    t.Lost = t.Played - t.Won;
+    for (const ScoreRecord& r : records)
+        if (match(r)) count(t, r);
     return t;
+}
+
+// Totals by a name of the records; records of one name mostly follow each
+// other, so the last name's totals are kept at hand.
+template <typename Key>
+QHash<QString, StatTotals> totalsBy(const QList<ScoreRecord>& records, Key key)
+{
+    QHash<QString, StatTotals> totals;
+    const QString* lastName = nullptr;
+    StatTotals* last = nullptr;
+    for (const ScoreRecord& r : records) {
+        const QString& name = key(r);
+        if (!last || name != *lastName) {
+            last = &totals[name];
+            lastName = &name;
+        }
+        count(*last, r);
+    }
+    return totals;
 }
 
 // The calendar day, month or year a date falls in, as one number.
@@ -69,6 +92,38 @@ StatTotals ScoreStore::PlayerTotals(const QString& Player) const
 StatTotals ScoreStore::SessionTotals() const
 {
     return totalsOf<StatTotals>(m_session, [](const ScoreRecord&) { return true; });
+}
+
+QHash<QString, StatTotals> ScoreStore::TotalsByPlayer() const
+{
+    return totalsBy(m_table, [](const ScoreRecord& r) -> const QString& { return r.Player; });
+}
+
+QHash<QString, StatTotals> ScoreStore::TotalsByGame() const
+{
+    return totalsBy(m_table, [](const ScoreRecord& r) -> const QString& { return r.GameName; });
+}
+
+QList<DateTotals> ScoreStore::DateStats(const QList<QDateTime>& dates, const QString& interval) const
+{
+    QList<DateTotals> totals(dates.size());
+    const QString label = labelPattern(interval);
+    if (label.isEmpty()) return totals;
+    QHash<qint64, QList<qsizetype>> places;  // period -> the dates falling in it
+    const QLocale locale;
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        const QDate day = dates.at(i).date();
+        if (!day.isValid()) continue;
+        places[periodOf(day, interval)] << i;
+        totals[i].Label = locale.toString(day, label);
+    }
+    for (const ScoreRecord& r : m_table) {
+        if (!r.Recorded.isValid()) continue;
+        const auto found = places.constFind(periodOf(r.Recorded.date(), interval));
+        if (found == places.constEnd()) continue;
+        for (qsizetype i : *found) count(totals[i], r);
+    }
+    return totals;
 }
 
 DateTotals ScoreStore::DateStat(const QString& DateText, const QString& interval) const

@@ -1,6 +1,5 @@
 #include "stats/StatFigures.h"
 
-#include "core/DateText.h"
 #include "core/TimeText.h"
 #include "stats/ScoreStore.h"
 
@@ -124,11 +123,7 @@ QList<QDateTime> ReferenceDates(const Period& period, const QDateTime& now)
 
 QList<DateTotals> PeriodTotals(const ScoreStore& store, const Period& period, const QDateTime& now)
 {
-    const DateTextWriter writer;
-    QList<DateTotals> totals;
-    for (const QDateTime& when : ReferenceDates(period, now))
-        totals << store.DateStat(writer.General(when), period.interval);
-    return totals;
+    return store.DateStats(ReferenceDates(period, now), period.interval);
 }
 
 }  // namespace StatFigures

@@ -121,12 +121,45 @@ private slots:
             PeriodTotals(store, Periods().at(period), QDateTime(QDate(2006, 1, 2), QTime(8, 0)));
         QStringList gotLabels;
         QList<int> gotPlayed;
-        for (const DateTotals& t : totals) {
+        const QList<QDateTime> dates = ReferenceDates(Periods().at(period), QDateTime(QDate(2006, 1, 2), QTime(8, 0)));
+        for (qsizetype i = 0; i < totals.size(); ++i) {
+            const DateTotals& t = totals.at(i);
             gotLabels << t.Label;
             gotPlayed << t.Played;
+            // The one-pass totals agree with the store's own, date by date.
+            const DateTotals one = store.DateStat(dates.at(i).toString("M/d/yyyy h:mm:ss AP"), Periods().at(period).interval);
+            QCOMPARE(t.Label, one.Label);
+            QCOMPARE(t.Played, one.Played);
+            QCOMPARE(t.Won, one.Won);
+            QCOMPARE(t.Score, one.Score);
         }
         QCOMPARE(gotLabels, labels);
         QCOMPARE(gotPlayed, played);
+    }
+
+    void totalsOfEveryPlayerAndGameInOnePass()
+    {
+        f.SetPlayers({"Ann", "Bob"});
+        ScoreFixture::WriteFile("Ann", ScoreFixture::Line("Lawn", "1", 10, 20, 30, 1)
+                                           + ScoreFixture::Line("Excel", "2", 1, 2, -3, 0)
+                                           + ScoreFixture::Line("Lawn", "3", 5, 5, 5, 0));
+        ScoreFixture::WriteFile("Bob", ScoreFixture::Line("Lawn", "4", 7, 7, 7, 1));
+        ScoreStore& store = app::scores();
+        store.OpenAllScore();
+        const QHash<QString, StatTotals> players = store.TotalsByPlayer();
+        const QHash<QString, StatTotals> games = store.TotalsByGame();
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(games.size(), 2);
+        for (const QString& name : {"Ann", "Bob"}) {
+            const StatTotals a = players.value(name), b = store.PlayerTotals(name);
+            QCOMPARE(QList<int>({a.Played, a.Won, a.Lost, a.Score, a.Moves, a.Time}),
+                     QList<int>({b.Played, b.Won, b.Lost, b.Score, b.Moves, b.Time}));
+        }
+        for (const QString& name : {"Lawn", "Excel"}) {
+            const StatTotals a = games.value(name), b = store.GameTotals(name);
+            QCOMPARE(QList<int>({a.Played, a.Won, a.Lost, a.Score, a.Moves, a.Time}),
+                     QList<int>({b.Played, b.Won, b.Lost, b.Score, b.Moves, b.Time}));
+        }
     }
 
     void gameChartTakesTheFirstFiftyRecordsInTableOrder()

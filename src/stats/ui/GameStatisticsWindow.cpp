@@ -111,7 +111,7 @@ QWidget* GameStatisticsWindow::gameTab()
     lvGames->setFixedHeight(150);
     imcGames = StatWidgets::MakeChooser(tab, QStringLiteral("imcGames"), QStringLiteral("Select Game"));
     chGames = new WonLostChart(QStringLiteral("chGames"), tab);
-    chGames->setFixedWidth(260);
+    chGames->setFixedWidth(290);
     chGames1 = new TableChart(QStringLiteral("chGames1"), TableChart::Kind::Lines, FigureColumns,
                               QStringLiteral("Record"), FigureTitle, tab);
     auto* grid = new QGridLayout(tab);
@@ -165,6 +165,7 @@ QWidget* GameStatisticsWindow::playerTab()
 void GameStatisticsWindow::Load()
 {
     SSTab1->setCurrentIndex(0);
+    SSTab1->setFocus();  // Ctrl+Tab goes through the tabs at once
     ScoreStore& store = app::scores();
     store.OpenAllScore();
     m_loaded = true;
@@ -193,12 +194,13 @@ void GameStatisticsWindow::fillGames()
 {
     const GameCatalogue& data = app::catalogue();
     const ScoreStore& store = app::scores();
+    const QHash<QString, StatTotals> byGame = store.TotalsByGame();
     lvGames->clear();
     const QSignalBlocker quiet(imcGames);
     imcGames->clear();
     for (qint16 id = 1; id <= data.TotalGames(); ++id) {
         const QString name = data.GetGName(id);
-        const StatTotals t = store.GameTotals(name);
+        const StatTotals t = byGame.value(name);
         StatWidgets::AddRow(lvGames, StatFigures::TotalsRow(name, t, StatFigures::GamePercent(t)),
                             StatWidgets::GameIcon());
         imcGames->addItem(StatWidgets::GameIcon(), name);
@@ -238,6 +240,8 @@ void GameStatisticsWindow::showRange()
         labels << t.Label;
     }
     StatWidgets::FitColumns(lvDate);
+    chDate->SetRowTitle(period.heading);
+    chDate1->SetRowTitle(period.heading);
     chDate->Show(counts, labels);
     chDate1->Show(figures, labels);
 }
@@ -245,11 +249,12 @@ void GameStatisticsWindow::showRange()
 void GameStatisticsWindow::fillPlayers()
 {
     const ScoreStore& store = app::scores();
+    const QHash<QString, StatTotals> byPlayer = store.TotalsByPlayer();
     lvPlayer->clear();
     const QSignalBlocker quiet(imcPlayer);
     imcPlayer->clear();
     for (const QString& name : PlayerRoster::Names()) {
-        const StatTotals t = store.PlayerTotals(name);
+        const StatTotals t = byPlayer.value(name);
         StatWidgets::AddRow(lvPlayer, StatFigures::TotalsRow(name, t, StatFigures::PlayerPercent(t)),
                             StatWidgets::PlayerIcon());
         imcPlayer->addItem(StatWidgets::PlayerIcon(), name);

@@ -148,6 +148,7 @@ HighScoresWindow::~HighScoresWindow()
 void HighScoresWindow::Load()
 {
     SSTab1->setCurrentIndex(0);
+    SSTab1->setFocus();  // Ctrl+Tab goes through the tabs at once
     ScoreStore& store = app::scores();
     store.OpenAllScore();
     m_loaded = true;

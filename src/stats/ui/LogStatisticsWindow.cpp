@@ -19,7 +19,7 @@
 namespace {
 
 // Widths of the log's columns, in pixels.
-constexpr int ColumnWidths[] = {90, 110, 130, 60, 70, 60, 60, 100};
+constexpr int ColumnWidths[] = {118, 100, 130, 56, 66, 56, 56, 100};
 
 }  // namespace
 

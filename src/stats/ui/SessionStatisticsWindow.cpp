@@ -114,7 +114,7 @@ QWidget* SessionStatisticsWindow::detailsTab()
                                         QStringLiteral("Score")});
     lvSesChart->setFixedWidth(240);
     chSummary = new WonLostChart(QStringLiteral("chSummary"), tab);
-    chChart = new TableChart(QStringLiteral("chChart"), TableChart::Kind::Lines,
+    chChart = new TableChart(QStringLiteral("chChart"), TableChart::Kind::Bars,
                              {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")},
                              QStringLiteral("Game"), QStringLiteral("Score, moves, seconds"), tab);
     auto* refresh = new QPushButton(QStringLiteral("Refresh Chart"), tab);
@@ -134,6 +134,7 @@ QWidget* SessionStatisticsWindow::detailsTab()
 void SessionStatisticsWindow::Load()
 {
     SSTab1->setCurrentIndex(0);
+    SSTab1->setFocus();  // Ctrl+Tab goes through the tabs at once
     fillSummary();
     fillDetails();
     fillThisGame();

@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -15,6 +16,9 @@
 namespace {
 
 const QList<QColor> ColumnColours = {QColor(0, 96, 160), QColor(214, 120, 0), QColor(60, 140, 60)};
+// More rows than this and only some of them are named, about this many.
+constexpr qsizetype ManyRows = 12;
+constexpr qsizetype LabelledRows = 6;
 const QColor WonColour(40, 140, 60);
 const QColor LostColour(190, 50, 40);
 
@@ -78,12 +82,13 @@ void WonLostChart::Show(int won, int lost)
     QChart* c = chart();
     reset(c);
     auto* series = new QPieSeries;
-    series->setPieSize(0.62);
+    series->setPieSize(0.55);
     const auto slice = [&](const QString& label, int value, const QColor& colour) {
         QPieSlice* s = series->append(label, value);
         s->setColor(colour);
         s->setLabelFont(smallFont(c));
         s->setLabelVisible(value > 0);
+        s->setLabelArmLengthFactor(0.08);
     };
     slice(QStringLiteral("Won : %1").arg(won), won, WonColour);
     slice(QStringLiteral("Lost : %1").arg(lost), lost, LostColour);
@@ -150,6 +155,8 @@ TableChart::TableChart(const QString& name, Kind kind, const QStringList& column
     chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
+void TableChart::SetRowTitle(const QString& title) { m_rowTitle = title; }
+
 void TableChart::Show(const QList<QList<double>>& rows, const QStringList& rowLabels)
 {
     m_rows = rows;
@@ -171,15 +178,28 @@ void TableChart::Show(const QList<QList<double>>& rows, const QStringList& rowLa
             series->append(set);
         }
         c->addSeries(series);
-        auto* labels = new QBarCategoryAxis;
         QStringList categories = rowLabels;
         for (qsizetype i = categories.size(); i < rows.size(); ++i) categories << QString::number(i + 1);
-        labels->append(categories);
-        styleAxis(labels, m_rowTitle, c);
-        // Many rows: labels turned on their side so that they never overlap.
-        if (rows.size() > 6) labels->setLabelsAngle(-90);
-        c->addAxis(labels, Qt::AlignBottom);
-        series->attachAxis(labels);
+        QAbstractAxis* across = nullptr;
+        if (categories.size() > ManyRows) {
+            // Too many rows to name each: every few rows are named, under
+            // the middle of their bars.
+            auto* some = new QCategoryAxis;
+            some->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            some->setStartValue(-0.5);
+            some->setRange(-0.5, double(categories.size()) - 0.5);
+            const qsizetype step = (categories.size() + LabelledRows - 1) / LabelledRows;
+            for (qsizetype i = 0; i < categories.size(); i += step) some->append(categories.at(i), double(i));
+            some->setGridLineVisible(false);
+            across = some;
+        } else {
+            auto* every = new QBarCategoryAxis;
+            every->append(categories);
+            across = every;
+        }
+        styleAxis(across, m_rowTitle, c);
+        c->addAxis(across, Qt::AlignBottom);
+        series->attachAxis(across);
         QValueAxis* axis = valueAxis(low, high, m_valueTitle, c);
         c->addAxis(axis, Qt::AlignLeft);
         series->attachAxis(axis);

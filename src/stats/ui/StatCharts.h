@@ -39,6 +39,8 @@ public:
     TableChart(const QString& name, Kind kind, const QStringList& columns, const QString& rowTitle,
                const QString& valueTitle, QWidget* parent);
     void Show(const QList<QList<double>>& rows, const QStringList& rowLabels = {});
+    // What the rows are ("Day", "Month"); shown under them.
+    void SetRowTitle(const QString& title);
     qsizetype RowCount() const { return m_rows.size(); }
     QList<QList<double>> Rows() const { return m_rows; }
 
