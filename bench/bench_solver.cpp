@@ -1,7 +1,9 @@
 // The solver's figures: for each standard game (Klondike with autoplay on
 // and off) and a created game of nine piles, deals 1..N solved one after
 // another at a 1 s limit: the share of each answer, the median and slowest
-// time, the largest visited table and the peak memory of the process.
+// time, the largest visited table and the peak memory of the process. Times
+// and the limit are processor time of the searching thread, so that other
+// programs on the machine do not count against the solver.
 //
 //   build/bin/bench_solver [deals, default 200] [limit seconds, default 1]
 #include "BenchHome.h"
@@ -44,6 +46,7 @@ void run(const Case& c, int deals, double limit)
         const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
         solver::Limits limits;
         limits.seconds = limit;
+        limits.threadTime = true;
         const solver::Result r = solver::Solve(rules, dealt, limits);
         entries.push_back({r.verdict, r.seconds});
         largestTable = std::max(largestTable, r.tableBytes);

@@ -10,7 +10,7 @@
 # Ctrl+A; Ctrl+F organises them. Writes to OUTPUT_DIR (default ./screenshots):
 #   select-none.png, select-lawn.png, lawn-dealt.png, pending-menu.png,
 #   pending-manager.png, add-favorite.png, favorites-menu.png,
-#   organize-favorites.png, organize-favorites-game.png
+#   organize-favorites.png, organize-favorites-game.png, hot-games.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/tools/window_common.sh"
@@ -71,6 +71,13 @@ xdotool key ctrl+f; sleep 1.2
 import -window root "$out/organize-favorites.png"
 xdotool key Down Down; sleep 0.6
 import -window root "$out/organize-favorites-game.png"
+xdotool key Escape; sleep 0.3
+# Tools > Hot Games, one game marked.
+xdotool key alt+t; sleep 0.3; xdotool key Down Down Return; sleep 1.2
+hot=$(xdotool search --name '^Hot Games$' | head -1)
+# A double-click on the third game of the left list marks it.
+[ -n "$hot" ] && xdotool mousemove --window "$hot" 60 80 click --repeat 2 --delay 80 1; sleep 0.5
+import -window root "$out/hot-games.png"
 xdotool key Escape; sleep 0.3
 stop_process "$pid"
 stop_process "$wm"

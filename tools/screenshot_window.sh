@@ -29,13 +29,16 @@ start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
 for _ in $(seq 50); do grep -q '^table-origin' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
 read -r ox oy < <(awk '/^table-origin/ { print $2, $3 }' "$work/err.log")
 sleep 2.5  # the deal plays
+# The table's scale: pixels per twip and where twips (0, 0) lie in it.
+read -r scale tx ty < <(awk '/^table-scale/ { s = $3; x = $4; y = $5 } END { print s, x, y }' "$work/err.log")
 
 # Where a tableau card lies on a 1280-pixel-wide screen, in screen pixels:
 # the table (11550 twips) is centred on the screen; pile p starts 1748 + 1165 p
 # twips into it; a card lies 2200 twips down, plus 60 per face-down card and
-# 250 per face-up card below it. 15 twips to a pixel.
-cardx() { echo $(( ox + ( (19200 - 11550) / 2 + 1748 + 1165 * $1 + 7 ) / 15 )); }
-cardy() { echo $(( oy + ( 2200 + 60 * $2 + 250 * ($3 - $2) + 7 ) / 15 )); }
+# 250 per face-up card below it.
+pixels() { awk -v t="$1" -v s="$scale" 'BEGIN { printf "%d", t * s + 0.5 }'; }
+cardx() { echo $(( ox + tx + $(pixels $(( (19200 - 11550) / 2 + 1748 + 1165 * $1 ))) )); }
+cardy() { echo $(( oy + ty + $(pixels $(( 2200 + 60 * $2 + 250 * ($3 - $2) ))) )); }
 # Press at (x1, y1), move to (x2, y2) in steps, keep the button down.
 hold() {
   xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousedown 1

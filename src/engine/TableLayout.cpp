@@ -12,8 +12,6 @@ namespace {
 // Table values are 16-bit; a result that would not fit is held at the limit.
 short toInt16(int value) { return static_cast<short>(std::clamp(value, -32768, 32767)); }
 
-constexpr int kClosedCardStep = 60;  // spacing of face-down cards in a tableau pile
-
 // A deep stock or waste steps up and to the left: round(sqrt(pos)) div 2
 // steps. The square root of a whole number never ends in exactly one half.
 int stackSteps(int pos)

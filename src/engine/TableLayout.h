@@ -11,6 +11,7 @@
 class TableLayout {
 public:
     static constexpr int kAreaCount = 6;  // area records 0..5; 5 is never filled
+    static constexpr int kClosedCardStep = 60;  // spacing of face-down cards in a tableau pile
 
     TableLayout() = default;
 
@@ -67,6 +68,9 @@ public:
     // the moment of asking (TableModel::ClosedCards).
     short GetCordX(int cell, int pile, int pos) const;
     short GetCordY(int cell, int pile, int pos) const;
+    // Where an area's pile 0 starts (local twips) and its step from card to card.
+    short StartY(int cell) const { return record(cell).startY; }
+    short PosWidth(int cell) const { return record(cell).posWidth; }
 
     // Width of the screen in twips; BuildLayout takes it from app::screen().
     int ScreenWidth() const { return m_screenWidth; }

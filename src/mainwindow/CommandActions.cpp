@@ -87,6 +87,7 @@ const QHash<QString, std::function<void()>>& actions()
         {"RedoAll", [] { redo(AnimationSpeeds::UndoallSpeed, true); }},
         {"Pause", togglePause},
         {"ViewTool", [] { OptionSettings::ShowToolbar.Save(OptionSettings::ShowToolbar.Get() == 1 ? 0 : 1); }},
+        {"FitTable", [] { OptionSettings::FitTable.Save(OptionSettings::FitTable.Get() != 0 ? 0 : 1); }},
         {"Forward", ReplayControl::StartForward},
         {"Back", ReplayControl::StartBack},
         {"ReplayAll", ReplayControl::ReplayAll},
@@ -109,7 +110,7 @@ const QStringList& Keys()
         "OrgFav",    "AddPend",  "OrgPend",  "HighScore",   "LogStat",  "GameStat", "SessionStat",
         "Toolbar",   "Sounds",   "Animation", "Background", "Deck",     "Players", "AutoSave",
         "Hot",       "History",  "Options",  "Editor",      "Wizard",   "Rules",   "Contents",
-        "About",
+        "About",     "FitTable",
     };
     return keys;
 }

@@ -82,6 +82,7 @@ QList<MenuItem> buildItems()
         {"Pause Game", "F8", "Pause", true, true},
         kSep,
         {"View Toolbar", "", "ViewTool", false, false},
+        {"Fit Table to Window", "", "FitTable", false, false},
     });
     addMenu(items, "ReplayControl", {
         {"&Forward", "Shift+F1", "Forward", true, true},
@@ -243,6 +244,7 @@ CommandFlags Enabling(const CommandState& s)
     f.autoPlayChecked = s.autoPlayOption != 0;
     f.autoPlayPressed = s.autoPlayOption == 1;
     f.viewToolChecked = s.showToolbarOption != 0;
+    f.fitTableChecked = s.fitTableOption != 0;
     f.pauseChecked = s.paused;
     return f;
 }
@@ -261,6 +263,7 @@ CommandState CurrentState()
     s.autoPlayAllowed = app::layout().DisAutoPlay() == 0;
     s.autoPlayOption = OptionSettings::AutoPlay.Get();
     s.showToolbarOption = OptionSettings::ShowToolbar.Get();
+    s.fitTableOption = OptionSettings::FitTable.Get();
     s.paused = session.PauseStatus();
     return s;
 }

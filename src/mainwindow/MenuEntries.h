@@ -62,6 +62,7 @@ struct CommandState {
     bool autoPlayAllowed = true; // the game does not disable autoplay
     qint16 autoPlayOption = 1;
     qint16 showToolbarOption = 1;
+    qint16 fitTableOption = 1;
     bool paused = false;
 };
 
@@ -71,6 +72,7 @@ struct CommandFlags {
     bool autoPlayChecked = false;  // the "Autoplay" menu item
     bool autoPlayPressed = false;  // the "AutoPlay" button
     bool viewToolChecked = false;
+    bool fitTableChecked = false;  // "Fit Table to Window"
     bool pauseChecked = false;     // item and button
     bool isEnabled(const QString& key) const { return enabled.value(key, true); }
 };

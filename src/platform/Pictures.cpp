@@ -49,12 +49,39 @@ quint64 Pictures::sizedKey(int id, QSize size)
     return (quint64(quint32(id)) << 32) | (quint64(size.width() & 0xFFFF) << 16) | quint64(size.height() & 0xFFFF);
 }
 
+// Card-sized pictures are kept at the standard size and at one other, the
+// one asked for last: a window resized again and again asks for many sizes.
+template <typename Make>
+QImage Pictures::cachedSized(QHash<quint64, QImage>& cache, int id, QSize size, Make make)
+{
+    const quint64 key = sizedKey(id, size);
+    const quint64 sizeBits = key & 0xFFFFFFFFu;
+    const quint64 standardBits = sizedKey(0, kCardSize);
+    if (sizeBits != standardBits && !cache.contains(key)) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            const quint64 bits = it.key() & 0xFFFFFFFFu;
+            it = bits == sizeBits || bits == standardBits ? std::next(it) : cache.erase(it);
+        }
+    }
+    return cached(cache, key, make);
+}
+
 // Card backs are small and slow to draw (a whole deck file is read for
 // each), so they stay; the background pictures are large and go.
 void Pictures::ReleaseAppearance()
 {
     m_textures.clear();
     m_large.clear();
+    m_backDeck.reset();
+}
+
+SvgDeck& Pictures::backDeck(int deck)
+{
+    if (!m_backDeck || m_backDeckIndex != deck) {
+        m_backDeck = std::make_unique<SvgDeck>(decklist::File(deck));
+        m_backDeckIndex = deck;
+    }
+    return *m_backDeck;
 }
 
 SvgDeck& Pictures::faceDeck()
@@ -88,7 +115,7 @@ QImage Pictures::CardFace(int card, QSize size)
     size = usable(size);
     if (card < 1 || card > cardart::kSuits * cardart::kRanks)
         return cardart::DrawnFace(-1, 0, size);
-    return cached(m_faces, sizedKey(card, size), [&] {
+    return cachedSized(m_faces, card, size, [&] {
         return face((card - 1) % cardart::kRanks, (card - 1) / cardart::kRanks, size);
     });
 }
@@ -99,7 +126,7 @@ void Pictures::FacesDone() { m_faceDeck.reset(); }
 QImage Pictures::PlacePicture(int id, QSize size)
 {
     size = usable(size);
-    return cached(m_markers, sizedKey(id, size), [&] { return markerart::Marker(id, size); });
+    return cachedSized(m_markers, id, size, [&] { return markerart::Marker(id, size); });
 }
 
 // Markers are small and asked for at every deal; they stay cached.
@@ -142,8 +169,8 @@ QImage Pictures::DeckBack(int deck, QSize size)
     size = usable(size);
     if (deck < 1 || deck > decklist::Count())
         return cardart::DrawnBack(deck, size);
-    return cached(m_backs, sizedKey(deck, size), [&] {
-        const QImage image = SvgDeck(decklist::File(deck)).Render(SvgDeck::BackElement(), size);
+    return cachedSized(m_backs, deck, size, [&] {
+        const QImage image = backDeck(deck).Render(SvgDeck::BackElement(), size);
         return image.isNull() ? cardart::DrawnBack(deck, size) : image;
     });
 }

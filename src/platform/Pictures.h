@@ -81,9 +81,15 @@ public:
 private:
     QImage face(int rank, int suit, QSize size);
     SvgDeck& faceDeck();
+    SvgDeck& backDeck(int deck);
     static quint64 sizedKey(int id, QSize size);
+    template <typename Make>
+    static QImage cachedSized(QHash<quint64, QImage>& cache, int id, QSize size, Make make);
 
     std::unique_ptr<SvgDeck> m_faceDeck;
+    // The deck whose back was drawn last, kept for drawing it at other sizes.
+    std::unique_ptr<SvgDeck> m_backDeck;
+    int m_backDeckIndex = 0;
     QHash<quint64, QImage> m_faces;    // by card and size
     QHash<quint64, QImage> m_backs;    // by deck and size
     QHash<quint64, QImage> m_markers;  // by id and size

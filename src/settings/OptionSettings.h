@@ -19,5 +19,7 @@ inline constexpr IntSetting EnableInc{Section, "EnableInc", 1};
 inline constexpr IntSetting EnableFin{Section, "EnableFin", 1};
 inline constexpr IntSetting ShowToolbar{Section, "ShowToolbar", 1};
 inline constexpr IntSetting AutoPlay{Section, "AutoPlay", 1};
+// 1: the table is drawn at the scale that fits the window; 0: at its fixed size.
+inline constexpr IntSetting FitTable{Section, "FitTable", 1};
 
 }  // namespace OptionSettings

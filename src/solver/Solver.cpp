@@ -6,10 +6,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace solver {
 
 namespace {
+
+// Seconds on the clock the limits name: the wall clock, or the processor
+// time of this thread (figures that do not depend on the machine's load).
+double clockSeconds(bool threadTime)
+{
+    if (threadTime) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 struct ScoredStep {
     Step step;
@@ -24,9 +37,8 @@ struct Frame {
 
 class Search {
 public:
-    using Clock = std::chrono::steady_clock;
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, bool narrow, Clock::time_point deadline)
+           const SearchOptions& options, int narrow, double deadline)
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
           m_visited(limits.memoryBytes), m_deadline(deadline)
@@ -38,6 +50,8 @@ public:
 private:
     bool talonFree() const;
     bool helps(const Move& m) const;
+    bool holdsAWaitingRun(CardCode c, int depth) const;
+    bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
     void generate();
@@ -47,9 +61,9 @@ private:
     Limits m_limits;
     SearchOptions m_options;
     bool m_symmetric;
-    bool m_narrow;
+    int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
-    Clock::time_point m_deadline;
+    double m_deadline;  // on clockSeconds(m_limits.threadTime)
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
@@ -59,11 +73,12 @@ private:
 // moves nothing by itself, so where the stock stands does not matter.
 bool Search::talonFree() const
 {
-    if (!m_board.rules().autoplay || m_narrow) return true;
+    if (!m_board.rules().autoplay) return true;
     const Position& pos = m_board.position();
+    const std::uint64_t home = m_board.HomeMask();
     for (int p : {kStock, kWaste})
         for (int i = 0; i < pos.pile(p).size; ++i)
-            if (m_board.GoesHome(pos.pile(p).cards[i])) return false;
+            if ((home >> pos.pile(p).cards[i]) & 1) return false;
     return true;
 }
 
@@ -73,6 +88,7 @@ bool Search::talonFree() const
 bool Search::helps(const Move& m) const
 {
     if (IsFoundation(m.from)) return false;
+    if (m.from == kWaste) return helpsStockCard(m_board.position().pile(kWaste).top(), m.to);
     if (!IsTableau(m.from) || IsFoundation(m.to)) return true;
     const Position& pos = m_board.position();
     const Pile& src = pos.pile(m.from);
@@ -80,6 +96,34 @@ bool Search::helps(const Move& m) const
     if (start == 0) return !pos.pile(m.to).empty();
     if (start == pos.down[m.from]) return true;
     return m_board.GoesHome(src.cards[start - 1]);
+}
+
+// Could card c, laid on the tableau, take a run whose move turns a card or
+// empties a pile, directly or (depth 1) through another stock card laid on it?
+bool Search::holdsAWaitingRun(CardCode c, int depth) const
+{
+    const Position& pos = m_board.position();
+    for (int p = 0; p < m_board.rules().piles; ++p) {
+        const Pile& pile = pos.pile(p);
+        const int base = pos.down[p];
+        if (base < pile.size && m_board.TableauFits(c, pile.cards[base]) && m_board.PickUp(p, base) >= 0)
+            return true;
+    }
+    if (depth == 0) return false;
+    for (int t : {kStock, kWaste}) {
+        const Pile& pile = pos.pile(t);
+        for (int i = 0; i < pile.size; ++i)
+            if (pile.cards[i] != c && m_board.TableauFits(c, pile.cards[i])
+                && holdsAWaitingRun(pile.cards[i], depth - 1))
+                return true;
+    }
+    return false;
+}
+
+bool Search::helpsStockCard(CardCode c, int to) const
+{
+    if (!IsTableau(to) || m_narrow < 2) return true;
+    return m_board.position().pile(to).empty() || holdsAWaitingRun(c, 1);
 }
 
 int Search::stepScore(const Move& m, int presses) const
@@ -132,7 +176,7 @@ void Search::generate()
         // With the stock standing anywhere the player could have made this
         // move; when it lets a stock card fit a foundation, where the stock
         // stood matters from then on.
-        if (i < nonTalon && rules.autoplay && free && talon > 0) {
+        if (i < nonTalon && rules.autoplay && free && talon > 0 && !m_narrow) {
             const std::size_t mark = m_board.Mark();
             m_board.Play(m);
             const bool stillFree = talonFree();
@@ -144,7 +188,27 @@ void Search::generate()
 
     // Every stock card, brought to the top of the waste by pressing the stock.
     bool dealtAlone = false;
-    if (talon > 0) {
+    if (talon > 0 && free) {
+        // Pressing moves nothing by itself: the card k presses bring up is
+        // known without making them (the stock from its top, then after the
+        // redeal the waste from its bottom).
+        const Pile& stock = pos.pile(kStock);
+        const Pile& waste = pos.pile(kWaste);
+        for (int k = 1; k <= talon; ++k) {
+            CardCode c;
+            if (k <= stock.size) c = stock.cards[stock.size - k];
+            else if (k == stock.size + 1) continue;  // the redeal itself
+            else c = waste.cards[k - stock.size - 2];
+            const std::size_t first = m_moves.size();
+            for (int p = 0; p < rules.piles; ++p)
+                if (m_board.TableauTakes(p, c, kWaste)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(p), 1});
+            for (int f = kFirstFoundation; f < kPileCount; ++f)
+                if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
+            for (std::size_t i = first; i < m_moves.size(); ++i)
+                if (!m_narrow || helpsStockCard(c, m_moves[i].to))
+                    addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+        }
+    } else if (talon > 0) {
         const std::size_t mark = m_board.Mark();
         for (int k = 1; k <= talon; ++k) {
             if (m_board.Press() > 0) {
@@ -155,10 +219,10 @@ void Search::generate()
             const std::size_t first = m_moves.size();
             m_board.AppendCardMoves(kWaste, m_moves);
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+                if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
         }
         m_board.UndoTo(mark);
-        if (!free && !dealtAlone) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
+        if (!free && !dealtAlone && !m_narrow) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
     }
 }
 
@@ -166,7 +230,7 @@ bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
     if ((++m_ticks & 255) != 0) return false;
-    return Clock::now() > m_deadline;
+    return clockSeconds(m_limits.threadTime) > m_deadline;
 }
 
 Result Search::Run()
@@ -181,7 +245,7 @@ Result Search::Run()
         return result;
     };
     if (m_board.position().Won()) return finish(Verdict::Winnable);
-    m_visited.Add(PositionKey(m_board, talonFree(), m_symmetric));
+    m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
 
     std::vector<Frame> stack;
     const auto push = [&](std::size_t mark, const Step& taken) {
@@ -217,7 +281,8 @@ Result Search::Run()
             result.line = ExpandSteps(m_board.rules(), settled, steps);
             return finish(Verdict::Winnable);
         }
-        const VisitedTable::Insert added = m_visited.Add(PositionKey(m_board, talonFree(), m_symmetric));
+        const VisitedTable::Insert added =
+            m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
         if (added == VisitedTable::Insert::Full) {
             limited = true;
             break;
@@ -236,23 +301,28 @@ Result Search::Run()
 Result Solve(const Rules& rules, const Position& start, const Limits& limits,
              const SearchOptions& options)
 {
-    const auto started = Search::Clock::now();
-    const auto deadline =
-        started + std::chrono::duration_cast<Search::Clock::duration>(std::chrono::duration<double>(limits.seconds));
+    const double started = clockSeconds(limits.threadTime);
+    const double deadline = started + limits.seconds;
     Result result;
     if (options.quickFirst) {
-        result = Search(rules, start, limits, options, true, deadline).Run();
-        // Without a line, the narrow search's end says nothing.
-        if (result.verdict == Verdict::NotWinnable) result.verdict = Verdict::Unknown;
+        for (int narrow : {2, 1}) {
+            const Result quick = Search(rules, start, limits, options, narrow, deadline).Run();
+            result.positions += quick.positions;
+            result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
+            result.line = quick.line;
+            // Without a line, a narrow search's end says nothing.
+            result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
+            if (result.verdict == Verdict::Winnable || clockSeconds(limits.threadTime) >= deadline) break;
+        }
     }
-    if (result.verdict == Verdict::Unknown && Search::Clock::now() < deadline) {
-        const Result full = Search(rules, start, limits, options, false, deadline).Run();
+    if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
+        const Result full = Search(rules, start, limits, options, 0, deadline).Run();
         result.verdict = full.verdict;
         result.line = full.line;
         result.positions += full.positions;
         result.tableBytes = std::max(result.tableBytes, full.tableBytes);
     }
-    result.seconds = std::chrono::duration<double>(Search::Clock::now() - started).count();
+    result.seconds = clockSeconds(limits.threadTime) - started;
     return result;
 }
 

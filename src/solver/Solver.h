@@ -23,6 +23,9 @@ struct Limits {
     double seconds = 1.0;
     std::size_t memoryBytes = std::size_t(64) << 20;  // the visited table
     const std::atomic<bool>* stop = nullptr;            // set to give up at once
+    // Count the processor time of the searching thread instead of the wall
+    // clock (benchmarks on a busy machine).
+    bool threadTime = false;
 };
 
 struct SearchOptions {
@@ -52,7 +55,7 @@ struct Result {
     std::vector<Move> line;
     std::size_t positions = 0;   // distinct positions seen
     std::size_t tableBytes = 0;  // memory of the visited table at the end
-    double seconds = 0;
+    double seconds = 0;          // on the clock the limits name
 };
 
 Result Solve(const Rules& rules, const Position& start, const Limits& limits = {},

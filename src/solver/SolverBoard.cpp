@@ -11,6 +11,7 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
             if (rules.TableauFits(CardCode(l), CardCode(u))) m_tableauFits[l] |= std::uint64_t(1) << u;
             if (rules.FoundationFits(CardCode(l), CardCode(u))) m_homeFits[l] |= std::uint64_t(1) << u;
         }
+        if (Rank(CardCode(l)) == rules.baseRank) m_baseMask |= std::uint64_t(1) << l;
     }
 }
 
@@ -41,11 +42,15 @@ bool Board::FoundationTakes(int p, CardCode c) const
     return pile.size < kFoundationFull && foundationFits(pile.top(), c);
 }
 
-bool Board::GoesHome(CardCode c) const
+std::uint64_t Board::HomeMask() const
 {
-    for (int f = kFirstFoundation; f < kPileCount; ++f)
-        if (FoundationTakes(f, c)) return true;
-    return false;
+    std::uint64_t mask = 0;
+    for (int f = kFirstFoundation; f < kPileCount; ++f) {
+        const Pile& pile = m_pos.pile(f);
+        if (pile.empty()) mask |= m_baseMask;
+        else if (pile.size < kFoundationFull) mask |= m_homeFits[pile.top()];
+    }
+    return mask;
 }
 
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const
@@ -110,10 +115,12 @@ int Board::autoMoves()
     for (;;) {
         // The first card, tableau piles from the left and then the waste,
         // that a foundation takes goes to the first pile that takes it.
+        const std::uint64_t home = HomeMask();
+        const auto goesHome = [home](CardCode c) { return (home >> c) & 1; };
         int from = -1;
         for (int p = 0; p < m_rules.piles && from < 0; ++p)
-            if (!m_pos.pile(p).empty() && GoesHome(m_pos.pile(p).top())) from = p;
-        if (from < 0 && !m_pos.pile(kWaste).empty() && GoesHome(m_pos.pile(kWaste).top()))
+            if (!m_pos.pile(p).empty() && goesHome(m_pos.pile(p).top())) from = p;
+        if (from < 0 && !m_pos.pile(kWaste).empty() && goesHome(m_pos.pile(kWaste).top()))
             from = kWaste;
         if (from < 0) return moved;
         const CardCode c = m_pos.pile(from).top();

@@ -35,7 +35,9 @@ public:
     bool TableauTakes(int pile, CardCode c, int from) const;
     bool FoundationTakes(int pile, CardCode c) const;
     // Whether some foundation pile takes the card.
-    bool GoesHome(CardCode c) const;
+    bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
+    // Bit c: some foundation pile takes card c now.
+    std::uint64_t HomeMask() const;
 
     // Makes a player's move, then the automatic moves when autoplay is on
     // (none follow a redeal). Returns the number of automatic moves.
@@ -59,7 +61,11 @@ private:
     void redeal();
     int autoMoves();
 
-    bool tableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+public:
+    bool TableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+
+private:
+    bool tableauFits(CardCode lower, CardCode upper) const { return TableauFits(lower, upper); }
     bool foundationFits(CardCode lower, CardCode upper) const { return (m_homeFits[lower] >> upper) & 1; }
 
     Rules m_rules;
@@ -67,6 +73,7 @@ private:
     // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
     std::array<std::uint64_t, kCards> m_tableauFits{};
     std::array<std::uint64_t, kCards> m_homeFits{};
+    std::uint64_t m_baseMask = 0;  // the cards that start an empty foundation pile
     std::vector<Change> m_log;
 };
 

@@ -6,9 +6,8 @@
 #include "engine/Definitions.h"
 #include "platform/IFileSystem.h"
 #include "support/CliRun.h"
-#include "support/FakePrompts.h"
-#include "support/MemorySettings.h"
-#include "support/ProgramFolders.h"
+#include "support/FileBytes.h"
+#include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -25,38 +24,20 @@ QString folder() { return app::catalogue().GamesFolder(); }
 
 void writeFile(const QString& file, const QByteArray& bytes)
 {
-    QFile f(folder() + "/" + file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString& file)
-{
-    QFile f(folder() + "/" + file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QVERIFY(WriteFileBytes(folder() + "/" + file, bytes));
 }
 
 }  // namespace
 
 class TestStudioFiles : public QObject {
     Q_OBJECT
-    FakePrompts prompts;
-    MemorySettings memory;
+    std::unique_ptr<TableFixture> m_fixture;
 
     Definitions& custom() { return app::definitions(); }
 
 private slots:
-    void init()
-    {
-        WipeProgramFolders();
-        prompts = FakePrompts();
-        Services services;
-        services.prompts = &prompts;
-        services.settings = &memory;
-        app::Create(services);
-        SetupCatalogue();
-    }
-    void cleanup() { app::Release(); }
+    void init() { m_fixture = TableFixture::FreshSession(); }
+    void cleanup() { m_fixture.reset(); }
 
     void aGameIsReadFromItsFileWhateverTheCaseOfItsExtension_data()
     {
@@ -119,11 +100,11 @@ private slots:
         custom().SetHPiles(6);
         QVERIFY(custom().SaveStudioGame("Zeta", true, true));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"Zeta.GAM"});
-        QCOMPARE(readAll("Zeta.GAM"), QByteArray("\"Zeta\"\r\n6,15,13,0,1,2,0\r\n0,0,0\r\n"));
+        QCOMPARE(ReadFileBytes(folder() + "/Zeta.GAM"), QByteArray("\"Zeta\"\r\n6,15,13,0,1,2,0\r\n0,0,0\r\n"));
         // A new game of that name asks first, as for "Zeta.gam".
-        prompts.answers.enqueue(MsgAnswer::No);
+        m_fixture->prompts.answers.enqueue(MsgAnswer::No);
         QVERIFY(!custom().SaveStudioGame("Zeta", true, false));
-        QCOMPARE(prompts.lastMessage(), QString("Another Game exists with the same name. Do you want to overwrite ?"));
+        QCOMPARE(m_fixture->prompts.lastMessage(), QString("Another Game exists with the same name. Do you want to overwrite ?"));
     }
 
     void cliDealsACreatedGameSavedWithAnUpperCaseExtension()

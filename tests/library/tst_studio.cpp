@@ -5,9 +5,11 @@
 #include "core/Game.h"
 #include "core/GameCatalogue.h"
 #include "engine/Definitions.h"
+#include "library/SelectCatalog.h"
 #include "library/Studio.h"
 #include "library/StudioChoices.h"
 #include "library/StudioWizardSteps.h"
+#include "support/FileBytes.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
@@ -21,27 +23,23 @@ Q_DECLARE_METATYPE(StudioChoices::List)
 
 namespace {
 
+// The games the select dialog lists under "Created Games".
+QStringList selectableCreatedGames()
+{
+    QStringList names;
+    for (const SelectCatalog::Node& node : SelectCatalog::Entries("Org"))
+        if (!node.tag.isEmpty()) names << node.tag;
+    return names;
+}
+
 const QByteArray kKlondikeLines = "7,6,12,0,1,2,0\r\n0,0,0\r\n";
 
 QString gam(const QString& file) { return app::catalogue().GamesFolder() + "/" + file; }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A created game on disk and in the catalogue.
 void createGame(const QString& name, const QByteArray& numbers = "9,15,13,1,0,1,0\r\n3,4,2\r\n")
 {
-    writeFile(gam(name + ".gam"), "\"" + name.toUtf8() + "\"\r\n" + numbers);
+    QVERIFY(WriteFileBytes(gam(name + ".gam"), "\"" + name.toUtf8() + "\"\r\n" + numbers));
     app::catalogue().Refresh_NewGames();
 }
 
@@ -215,12 +213,13 @@ private slots:
         Studio::StartNewDesign();
         QCOMPARE(custom().GameName(), QString("Klondike"));
         QVERIFY(Studio::SaveDesign(Studio::NewGameName(), false));
-        QCOMPARE(readAll(gam("New Game 01.gam")), "\"New Game 01\"\r\n" + kKlondikeLines);
+        QCOMPARE(ReadFileBytes(gam("New Game 01.gam")), "\"New Game 01\"\r\n" + kKlondikeLines);
         QCOMPARE(prompts().lastMessage(), QString("Successfully Saved Game : New Game 01"));
         // At once in the catalogue every list reads.
         QCOMPARE(app::catalogue().GetGName(6), QString("New Game 01"));
         QVERIFY(app::catalogue().IsOriginal("New Game 01"));
         QCOMPARE(Studio::CreatedGames(), QStringList{"New Game 01"});
+        QCOMPARE(selectableCreatedGames(), QStringList{"New Game 01"});
     }
 
     void creatingUnderAnExistingNameAsksFirst_data()
@@ -235,13 +234,13 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, saved);
         createGame("Mine");
-        const QByteArray before = readAll(gam("Mine.gam"));
+        const QByteArray before = ReadFileBytes(gam("Mine.gam"));
         Studio::StartNewDesign();
         prompts().answers.enqueue(MsgAnswer(answer));
         QCOMPARE(Studio::SaveDesign("Mine", false), saved);
         QCOMPARE(prompts().messages.first().text,
                  QString("Another Game exists with the same name. Do you want to overwrite ?"));
-        QCOMPARE(readAll(gam("Mine.gam")), saved ? "\"Mine\"\r\n" + kKlondikeLines : before);
+        QCOMPARE(ReadFileBytes(gam("Mine.gam")), saved ? "\"Mine\"\r\n" + kKlondikeLines : before);
         QCOMPARE(QDir(app::catalogue().GamesFolder()).entryList(QDir::Files), QStringList{"Mine.gam"});
     }
 
@@ -254,7 +253,7 @@ private slots:
         StudioChoices::Store(custom(), List::HPiles, 5);
         QVERIFY(Studio::SaveDesign("Mine", true));
         QCOMPARE(prompts().messages.size(), 1);  // only the confirmation
-        QCOMPARE(readAll(gam("Mine.gam")), QByteArray("\"Mine\"\r\n5,15,13,1,0,1,0\r\n3,4,2\r\n"));
+        QCOMPARE(ReadFileBytes(gam("Mine.gam")), QByteArray("\"Mine\"\r\n5,15,13,1,0,1,0\r\n3,4,2\r\n"));
     }
 
     // ---- The game in play ----
@@ -286,7 +285,7 @@ private slots:
     void deleteAsksAndRemovesEveryFileOfTheGame()
     {
         createGame("Zeta");
-        writeFile(gam("Zeta.GAM"), "\"Zeta\"\r\n" + kKlondikeLines);
+        QVERIFY(WriteFileBytes(gam("Zeta.GAM"), "\"Zeta\"\r\n" + kKlondikeLines));
         createGame("Keep");
         prompts().answers.enqueue(MsgAnswer::No);
         QVERIFY(!Studio::DeleteGame("Zeta"));
@@ -300,6 +299,7 @@ private slots:
         QCOMPARE(QDir(app::catalogue().GamesFolder()).entryList(QDir::Files), QStringList{"Keep.gam"});
         QCOMPARE(app::catalogue().TotalGames(), qint16(6));
         QCOMPARE(app::catalogue().GetGameID("Zeta"), qint16(0));
+        QCOMPARE(selectableCreatedGames(), QStringList{"Keep"});
     }
 
     void deletingAGameWhoseFileHasGoneStillRefreshes()
@@ -315,7 +315,7 @@ private slots:
 
     void aFileThatDoesNotReadIsRefusedWithItsName()
     {
-        writeFile(gam("Bad.gam"), "\"Bad\"\r\nseven,6\r\n");
+        QVERIFY(WriteFileBytes(gam("Bad.gam"), "\"Bad\"\r\nseven,6\r\n"));
         app::catalogue().Refresh_NewGames();
         QCOMPARE(Studio::CreatedGames(), QStringList{"Bad"});  // listed, with a note
         const QString note = Studio::FileProblem("Bad");

@@ -61,8 +61,15 @@ GameEditorWindow::GameEditorWindow(QWidget* owner) : QDialog(owner)
     m_lvWiz = newList(m_frame, QStringLiteral("lvWiz"), QStringLiteral("Game Details"));
     m_lvWiz->setSelectionMode(QAbstractItemView::NoSelection);
     m_lvWiz->setFocusPolicy(Qt::NoFocus);
-    // Room for the eight rows of a game's rules without a scroll bar.
+    // Room for the eight rows of a game's rules, the longest texts included,
+    // without scroll bars.
     m_lvWiz->setFixedHeight(m_lvWiz->header()->sizeHint().height() + 8 * (fontMetrics().height() + 4) + 6);
+    GameDefinition widest;
+    widest.HOrder = 12;  // "Up/Down Alternate Color"
+    widest.GOrder = 6;   // "Down Alternate Color"
+    int width = 0;
+    for (const QString& row : Studio::DetailRows(widest)) width = qMax(width, fontMetrics().horizontalAdvance(row));
+    m_lvWiz->setMinimumWidth(width + 24);
     m_winRate = new QLabel(m_frame);
     m_winRate->setObjectName(QStringLiteral("lblWinRate"));
     m_winRate->hide();

@@ -70,8 +70,8 @@ QPixmap banner()
     const int cards[] = {1, 27, 40, 14};  // the four aces
     for (int i = 0; i < 4; ++i) {
         p.save();
-        p.translate(kBannerWidth / 2.0, 150);
-        p.rotate(-24 + i * 16);
+        p.translate(kBannerWidth / 2.0 - 6, 160);
+        p.rotate(-18 + i * 12);
         p.drawImage(QPointF(-35, -110), pictures.CardFace(cards[i]));
         p.restore();
     }
@@ -192,7 +192,6 @@ NewGameWizard::NewGameWizard(QWidget* owner) : QDialog(owner)
     drawPreviews();
     showStep();
     setFixedSize(kBannerWidth + 440, sizeHint().height());
-    m_txtName->setFocus();
     m_txtName->selectAll();
 }
 
@@ -282,17 +281,22 @@ void NewGameWizard::drawPreviews()
 void NewGameWizard::showStep()
 {
     m_pages->setCurrentIndex(m_steps.page);
+    // The keyboard starts on the page's first control.
+    static const char* const firstControls[] = {"txtName", "imcGorder", "imcHPiles", "chkPlay"};
+    if (auto* first = m_pages->currentWidget()->findChild<QWidget*>(QLatin1String(firstControls[m_steps.page])))
+        first->setFocus();
     m_lbBack->setEnabled(m_steps.backEnabled);
     m_lbNext->setEnabled(m_steps.nextEnabled);
     m_lbFinish->setEnabled(m_steps.finishEnabled);
     if (m_steps.page == StudioWizardSteps::kPreviewPage) {
         drawPreviews();
         const Definitions& def = app::definitions();
-        m_summary->setText(QStringLiteral("<b>%1</b>: %2 piles, %3 on the tableau, %4 on the foundations from the %5.")
-                               .arg(m_txtName->text().toHtmlEscaped())
-                               .arg(def.HPiles())
-                               .arg(Definitions::OrderName(def.HOrder()), Definitions::OrderName(def.GOrder()),
-                                    Definitions::BaseName(def.GBase())));
+        m_summary->setText(QStringLiteral("<b>%1</b><br>Tableau: %2 piles, %3, space: %4<br>"
+                                          "Foundations: %5 from %6, %7 dealt at the start")
+                               .arg(m_txtName->text().toHtmlEscaped(), QString::number(def.HPiles()),
+                                    Definitions::OrderName(def.HOrder()), Definitions::SpaceName(def.HSpace()),
+                                    Definitions::OrderName(def.GOrder()), Definitions::BaseName(def.GBase()),
+                                    QString::number(def.GCards())));
     }
 }
 

@@ -200,6 +200,7 @@ void SelectDialog::fillCategories()
 
 void SelectDialog::ClickCategory(const QString& key)
 {
+    g_category = key;
     for (int i = 0; i < lvMain->count(); ++i) {
         QListWidgetItem* item = lvMain->item(i);
         const bool chosen = item->data(kKeyRole).toString() == key;
@@ -208,7 +209,6 @@ void SelectDialog::ClickCategory(const QString& key)
     }
     const QSignalBlocker quiet(tvRight);
     tvRight->clear();
-    g_category = key;
 
     const QString remembered = SelectSettings::GetCategoryEntry(key);
     const QList<SelectCatalog::Node> nodes = SelectCatalog::Entries(key);
@@ -322,10 +322,12 @@ void SelectDialog::ShowRules()
     if (!g_gameName.isEmpty()) app::catalogue().ShowRules(g_gameName, 1);
 }
 
-void SelectDialog::Cancel()
+void SelectDialog::Cancel() { reject(); }
+
+void SelectDialog::reject()
 {
     app::pictures().ReleasePreviews();
-    reject();
+    QDialog::reject();
 }
 
 void ShowSelectDialog(QWidget* owner)

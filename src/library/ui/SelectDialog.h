@@ -29,6 +29,8 @@ public:
     void Play();
     void ShowRules();
     void Cancel();
+    // However the dialog closes without playing, the previews are let go.
+    void reject() override;
 
     // The dialog's state, kept while the program runs.
     static QString SelCategory();

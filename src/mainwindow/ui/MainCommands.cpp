@@ -49,7 +49,7 @@ void MainCommands::buildMenus(QMainWindow* window)
                 m_menuByKey.insert(item.key, action);
         }
     }
-    for (const char* key : {"AutoPlay", "ViewTool", "Pause"})
+    for (const char* key : {"AutoPlay", "ViewTool", "FitTable", "Pause"})
         m_menuByKey.value(QString::fromLatin1(key))->setCheckable(true);
 }
 
@@ -115,6 +115,7 @@ void MainCommands::ApplyFlags(const MenuEntries::CommandFlags& flags)
     check(m_menuByKey.value(QStringLiteral("AutoPlay")), flags.autoPlayChecked);
     check(m_buttons.value(QStringLiteral("AutoPlay")), flags.autoPlayPressed);
     check(m_menuByKey.value(QStringLiteral("ViewTool")), flags.viewToolChecked);
+    check(m_menuByKey.value(QStringLiteral("FitTable")), flags.fitTableChecked);
     check(m_menuByKey.value(QStringLiteral("Pause")), flags.pauseChecked);
     check(m_buttons.value(QStringLiteral("Pause")), flags.pauseChecked);
     if (m_toolbar->isVisibleTo(m_toolbar->parentWidget()) != flags.viewToolChecked)

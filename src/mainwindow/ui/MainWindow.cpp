@@ -18,12 +18,14 @@
 #include "mainwindow/ui/MainCommands.h"
 #include "mainwindow/ui/TableView.h"
 #include "mainwindow/ui/ThemeIcons.h"
+#include "settings/OptionSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -48,9 +50,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWindow"));
     ThemeIcons::UseIconTheme();
 
-    m_table = new TableView(this);
+    // The table fills the window; it scrolls when the window is smaller
+    // than the smallest table that can still be read.
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("tableScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_table = new TableView(m_scroller);
     m_table->SetTableColor(kTableColor);
-    setCentralWidget(m_table);
+    m_table->SetFitToWindow(OptionSettings::FitTable.Get() != 0);
+    m_table->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return tableKey(key, modifiers); });
+    m_scroller->setWidget(m_table);
+    QPalette felt = m_scroller->palette();
+    felt.setColor(QPalette::Window, kTableColor);
+    m_scroller->setPalette(felt);
+    setCentralWidget(m_scroller);
     m_commands = new MainCommands(this);
     connect(m_commands, &MainCommands::Command, this, &MainWindow::RunCommand);
     connectTable();
@@ -92,7 +106,12 @@ QTimer* MainWindow::makeTimer(const char* name, int intervalMs)
 
 void MainWindow::connectTable()
 {
-    connect(m_table, &TableView::CardPressed, this, [](short picID, int x, int y) {
+    connect(m_table, &TableView::CardPressed, this, [this](short picID, int x, int y) {
+        // The pointer takes over from the keyboard.
+        if (m_keyboard.Shown()) {
+            m_keyboard.Hide();
+            showKeyboard();
+        }
         if (app::IsCreated())
             app::table().PressCard(picID, x, y);
     });
@@ -119,6 +138,18 @@ void MainWindow::connectTable()
             const QPoint origin = m_table->mapToGlobal(QPoint(0, 0));
             fprintf(stderr, "first-paint %lld\ntable-origin %d %d\n", QDateTime::currentMSecsSinceEpoch(),
                     origin.x(), origin.y());
+            fflush(stderr);
+        });
+        // Every change of scale (pixels per twip, where twips (0, 0) lie in
+        // the table) and every end of rendering the pictures at a new size.
+        connect(m_table, &TableView::Rescaled, this, [this] {
+            const TableScale::Scale& scale = m_table->Scale();
+            fprintf(stderr, "table-scale %lld %.6f %d %d\n", QDateTime::currentMSecsSinceEpoch(), scale.pixelsPerTwip,
+                    scale.origin.x(), scale.origin.y());
+            fflush(stderr);
+        });
+        connect(m_table, &TableView::PicturesRendered, this, [] {
+            fprintf(stderr, "table-settled %lld\n", QDateTime::currentMSecsSinceEpoch());
             fflush(stderr);
         });
     }
@@ -178,6 +209,7 @@ void MainWindow::Load(const QString& commandLine)
 {
     setWindowTitle(app::catalogue().ProdName());
     showMaximized();
+    m_table->setFocus();
     Lifecycle::LoadStep();
     refreshCommands();
 
@@ -234,6 +266,46 @@ void MainWindow::StopReplay()
 void MainWindow::refreshCommands()
 {
     m_commands->ApplyFlags(MenuEntries::Enabling(MenuEntries::CurrentState()));
+    m_table->SetFitToWindow(OptionSettings::FitTable.Get() != 0);
+    showKeyboard();
+}
+
+// ---- Keyboard play ----------------------------------------------------------------
+
+bool MainWindow::tableKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const std::optional<KeyboardPlay::Action> action = KeyboardPlay::ActionFor(key, modifiers);
+    if (!action || !app::IsCreated())
+        return false;
+    if (Busy())
+        return true;  // a move is under way: the key is not taken
+    if (*action != KeyboardPlay::Action::Left && *action != KeyboardPlay::Action::Right
+        && *action != KeyboardPlay::Action::Up && *action != KeyboardPlay::Action::Down)
+        StopReplay();
+    const bool done = m_keyboard.Act(*action);
+    if (!m_keyboard.Refusal().isEmpty())
+        m_table->ShowNote(m_keyboard.Refusal());
+    else if (!m_keyboard.Announcement().isEmpty())
+        m_table->ShowNote(m_keyboard.Announcement(), false);
+    if (app::IsCreated())
+        refreshCommands();
+    return done || *action != KeyboardPlay::Action::PutBack;
+}
+
+// The focus and the picked-up cards as the table now lies; the view
+// repaints only when they changed.
+void MainWindow::showKeyboard()
+{
+    if (!app::IsCreated() || app::game().Game_Status() == 0 || !m_keyboard.Shown()) {
+        m_table->SetKeyboardMarks(std::nullopt, {});
+        m_table->SetAccessiblePiles({}, -1, QString());
+        return;
+    }
+    QList<SpriteId> held;
+    for (short card : m_keyboard.HeldCards())
+        held.append(TableModel::CardSprite(card));
+    m_table->SetKeyboardMarks(m_keyboard.FocusSprite(), held);
+    m_table->SetAccessiblePiles(m_keyboard.PileNames(), m_keyboard.FocusIndex(), m_keyboard.FocusName());
 }
 
 // ---- Timers -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // replay directions, background change). Its load runs the rest of the
 // start-up and chooses the first game; closing it, whatever closes it, runs
 // the shut-down.
+#include "mainwindow/KeyboardPlay.h"
 #include "platform/qt/QtMenuIcons.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 class MainCommands;
+class QScrollArea;
 class TableView;
 
 class MainWindow : public QMainWindow {
@@ -44,6 +46,7 @@ public:
     bool Busy() const;
 
     TableView* Table() const { return m_table; }
+    const KeyboardPlay& Keyboard() const { return m_keyboard; }
     MainCommands* Commands() const { return m_commands; }
     QtMenuIcons& MenuIcons() { return m_menuIcons; }
 
@@ -67,8 +70,12 @@ private:
     void refreshCommands();
     void runDeferredCommands();
     void closeOtherWindows();
+    bool tableKey(int key, Qt::KeyboardModifiers modifiers);
+    void showKeyboard();
 
     TableView* m_table = nullptr;
+    QScrollArea* m_scroller = nullptr;
+    KeyboardPlay m_keyboard;
     MainCommands* m_commands = nullptr;
     QtMenuIcons m_menuIcons;
 

@@ -1,13 +1,19 @@
 #include "mainwindow/ui/TableView.h"
 
 #include "core/App.h"
+#include "engine/TableLayout.h"
+#include "mainwindow/ui/TableAccessible.h"
 #include "platform/Pictures.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,14 +36,14 @@ QImage componentPicture(PictureRef picture, QSize pixelSize)
     return image;
 }
 
-QString cacheKey(PictureRef picture, QSize pixelSize)
-{
-    return QStringLiteral("%1:%2:%3x%4")
-        .arg(int(picture.kind))
-        .arg(picture.id)
-        .arg(pixelSize.width())
-        .arg(pixelSize.height());
-}
+int pictureKey(PictureRef picture) { return int(picture.kind) * 1000 + picture.id; }
+PictureRef pictureOf(int key) { return {PictureKind(key / 1000), key % 1000}; }
+
+// How long the view's size must stay put before pictures are rendered at
+// it, and how long one slice of that rendering may take.
+constexpr int kSettleMs = 150;
+constexpr int kRenderSliceMs = 12;
+constexpr int kNoteMs = 2500;
 
 // Counts the nesting of a move's event processing.
 class DepthGuard {
@@ -53,9 +59,23 @@ private:
 TableView::TableView(QWidget* parent) : QWidget(parent), m_source(componentPicture)
 {
     setObjectName(QStringLiteral("table"));
+    setAccessibleName(tr("Card table"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     SetTableColor(m_tableColor);
+    TableAccessible::Install();
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] { m_renderer.start(); });
+    m_renderer.setInterval(0);
+    connect(&m_renderer, &QTimer::timeout, this, &TableView::renderSettledPictures);
+    m_noteTimer.setSingleShot(true);
+    m_noteTimer.setInterval(kNoteMs);
+    connect(&m_noteTimer, &QTimer::timeout, this, [this] {
+        m_note.clear();
+        update();
+    });
     // Element 0 of every kind exists from the start, hidden.
     for (SpriteKind kind : {SpriteKind::Card, SpriteKind::Home, SpriteKind::Right, SpriteKind::Res,
                             SpriteKind::Stock, SpriteKind::Waste})
@@ -75,7 +95,68 @@ QRect TableView::ToPixels(const QRect& twips)
 
 QPoint TableView::toTwips(const QPoint& pixel) const
 {
-    return pixel * kTwipsPerPixel;
+    return m_scale.ToTwips(pixel);
+}
+
+// ---- Scale ----------------------------------------------------------------------
+
+void TableView::SetFitToWindow(bool fit)
+{
+    if (m_fit == fit)
+        return;
+    m_fit = fit;
+    refit();
+}
+
+void TableView::SetTableBounds(const QRect& twips)
+{
+    m_boundsGiven = twips.isValid();
+    m_bounds = twips;
+    refit();
+}
+
+// A deal creates and a closed game destroys sprites: the layout may differ.
+void TableView::tableChanged()
+{
+    if (m_fit && !m_boundsGiven)
+        refit();
+}
+
+void TableView::refit()
+{
+    if (m_fit && !m_boundsGiven && app::IsCreated()) {
+        const QRect planned = TableScale::PlannedBounds(app::layout());
+        if (planned.isValid())
+            m_bounds = planned;
+    }
+    const TableScale::Scale scale = m_fit && m_bounds.isValid() ? TableScale::Fit(m_bounds, size())
+                                                                 : TableScale::Fixed();
+    const QSize minimum = m_fit && scale.minimum.isValid() ? scale.minimum : QSize(0, 0);
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    if (scale == m_scale)
+        return;
+    const bool resized = scale.CardPixels() != m_scale.CardPixels();
+    m_scale = scale;
+    update();
+    emit Rescaled();
+    if (resized) {
+        m_renderer.stop();
+        m_settle.start();
+    }
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refit();
+}
+
+void TableView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_settle.start();
 }
 
 void TableView::SetPictureSource(PictureSource source)
@@ -86,8 +167,16 @@ void TableView::SetPictureSource(PictureSource source)
 
 void TableView::ClearPictureCache()
 {
-    m_pixmaps.clear();
+    m_images.clear();
     update();
+}
+
+qint64 TableView::CachedPictureBytes() const
+{
+    qint64 bytes = 0;
+    for (const QImage& image : m_images)
+        bytes += image.sizeInBytes();
+    return bytes;
 }
 
 void TableView::SetTableColor(const QColor& color)
@@ -114,7 +203,13 @@ const TableView::Sprite* TableView::find(SpriteId id) const
 
 QRect TableView::pixelRect(const Sprite& s) const
 {
-    return ToPixels(QRect(s.pos, s.size));
+    return m_scale.ToPixels(QRect(s.pos, s.size));
+}
+
+// Where the sprite's picture is drawn: every picture is card-sized.
+QRect TableView::cardRect(const Sprite& s) const
+{
+    return QRect(QPoint(m_scale.ToPixelsX(s.pos.x()), m_scale.ToPixelsY(s.pos.y())), m_scale.CardPixels());
 }
 
 QRect TableView::PixelRect(SpriteId id) const
@@ -132,7 +227,7 @@ bool TableView::IsVisible(SpriteId id) const
 void TableView::repaint(const Sprite& s)
 {
     if (shown(s))
-        update(pixelRect(s));
+        update(pixelRect(s) | cardRect(s));
 }
 
 QList<int> TableView::carriedBy(int carrierKey) const
@@ -155,6 +250,8 @@ void TableView::CreateSprite(SpriteId id)
     s.exists = true;
     s.z = m_nextZ++;
     m_orderStale = true;
+    if (id.index > 0)
+        tableChanged();
 }
 
 void TableView::DestroySprite(SpriteId id)
@@ -169,6 +266,7 @@ void TableView::DestroySprite(SpriteId id)
     if (m_pressedCard == k)
         m_pressedCard = -1;
     m_orderStale = true;
+    tableChanged();
 }
 
 void TableView::MoveSprite(SpriteId id, int xTwips, int yTwips)
@@ -309,23 +407,72 @@ QList<SpriteId> TableView::DrawingOrder() const
     return ids;
 }
 
-QPixmap TableView::pixmap(PictureRef picture)
+QSize TableView::devicePictureSize() const
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize logical(ToPixels(kCardWidth), ToPixels(kCardHeight));
-    const QSize device = (QSizeF(logical) * ratio).toSize();
-    const QString k = cacheKey(picture, device);
-    auto cached = m_pixmaps.constFind(k);
-    if (cached != m_pixmaps.constEnd())
-        return *cached;
+    return (QSizeF(m_scale.CardPixels()) * devicePixelRatioF()).toSize();
+}
 
+QImage TableView::render(PictureRef picture, QSize device) const
+{
     QImage image = m_source(picture, device);
     if (!image.isNull() && image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pm = QPixmap::fromImage(image);
-    pm.setDevicePixelRatio(ratio);
-    m_pixmaps.insert(k, pm);
-    return pm;
+    return image;
+}
+
+// The picture at the current size when there is one; while the size
+// settles, the one of the last size (drawn stretched).
+QImage TableView::picture(PictureRef picture)
+{
+    const QSize device = devicePictureSize();
+    const int k = pictureKey(picture);
+    auto cached = m_images.constFind(k);
+    if (cached != m_images.constEnd()) {
+        if (cached->size() != device && !m_settle.isActive() && !m_renderer.isActive())
+            m_settle.start();
+        return *cached;
+    }
+    const QImage image = render(picture, device);
+    m_images.insert(k, image);
+    return image;
+}
+
+bool TableView::PicturesSettled() const
+{
+    const QSize device = devicePictureSize();
+    for (int k : order()) {
+        auto cached = m_images.constFind(pictureKey(m_sprites[k].picture));
+        if (cached == m_images.constEnd() || cached->size() != device)
+            return false;
+    }
+    return true;
+}
+
+// Renders the shown pictures that are not of the current size, a slice of
+// time at a time; pictures not shown are let go.
+void TableView::renderSettledPictures()
+{
+    const QSize device = devicePictureSize();
+    QSet<int> shownPictures;
+    for (int k : order())
+        shownPictures.insert(pictureKey(m_sprites[k].picture));
+    for (auto it = m_images.begin(); it != m_images.end();)
+        it = shownPictures.contains(it.key()) || it->size() == device ? std::next(it) : m_images.erase(it);
+    QElapsedTimer slice;
+    slice.start();
+    for (int k : std::as_const(shownPictures)) {
+        auto cached = m_images.find(k);
+        if (cached != m_images.end() && cached->size() == device)
+            continue;
+        if (slice.elapsed() >= kRenderSliceMs) {
+            update();
+            return;  // the next slice goes on
+        }
+        m_images.insert(k, render(pictureOf(k), device));
+    }
+    m_renderer.stop();
+    update();
+    emit PicturesRendered();
 }
 
 void TableView::SetBackground(const TableBackground& background)
@@ -339,15 +486,17 @@ void TableView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     m_background.Paint(painter, dirty, size(), m_tableColor, devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int k : order()) {
         const Sprite& s = m_sprites[k];
-        const QRect card = ToPixels(QRect(s.pos, QSize(kCardWidth, kCardHeight)));
+        const QRect card = cardRect(s);
         if (!card.intersects(dirty))
             continue;
-        const QPixmap pm = pixmap(s.picture);
-        if (!pm.isNull())
-            painter.drawPixmap(card.topLeft(), pm);
+        const QImage image = picture(s.picture);
+        if (!image.isNull())
+            painter.drawImage(card, image);
     }
+    paintMarks(painter, dirty);
     if (!m_painted) {
         m_painted = true;
         emit FirstPainted();
@@ -377,6 +526,7 @@ void TableView::mousePressEvent(QMouseEvent* event)
     if (hit->kind == SpriteKind::Card) {
         m_pressedCard = key(*hit);
         const QPoint inside = toTwips(event->position().toPoint()) - SpritePos(*hit);
+        setFocus(Qt::MouseFocusReason);
         emit CardPressed(short(hit->index), inside.x(), inside.y());
     } else if (hit->kind == SpriteKind::Stock) {
         m_pressedStock = true;
@@ -419,4 +569,13 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event)
     const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
     if (hit && hit->kind == SpriteKind::Card)
         emit CardDoubleClicked(short(hit->index));
+}
+
+void TableView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_keyHandler && m_keyHandler(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

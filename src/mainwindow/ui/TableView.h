@@ -1,12 +1,17 @@
 #pragma once
 // The drawn table: one widget that paints every sprite of the rules engine
 // itself, markers below cards, each layer in the order its sprites were
-// brought to the front. Places are in twips (15 to a pixel); pictures are
-// drawn at the screen's pixel density from pixmaps cached per picture and
-// size. Only what changes is repainted.
+// brought to the front. Places are in twips, drawn at one scale for the
+// whole table: 15 twips to a pixel, or fitted to the view (TableScale).
+// Pictures are drawn at the screen's pixel density from images kept one per
+// picture; when the scale changes they are drawn stretched until the size
+// has settled, then rendered again at the new size a few at a time. Only
+// what changes is repainted.
 //
 // Presses, drags, releases and double-clicks on cards, and clicks on the
-// stock place, come out as signals, in twips.
+// stock place, come out as signals, in twips. Keys go to a handler; the
+// keyboard's focus and the cards it holds are marked on the table.
+#include "mainwindow/TableScale.h"
 #include "platform/ITableSurface.h"
 #include "platform/TableBackground.h"
 
@@ -15,6 +20,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -31,17 +38,31 @@ public:
 
     explicit TableView(QWidget* parent = nullptr);
 
-    // Twips to pixels, to the nearest pixel.
+    // Twips to pixels at the fixed size, to the nearest pixel.
     static int ToPixels(int twips);
     static QRect ToPixels(const QRect& twips);
+
+    // Fitted: the whole layout of the game fits the view, which then asks
+    // for the size of a readable table at least. Otherwise the fixed size.
+    void SetFitToWindow(bool fit);
+    bool FitToWindow() const { return m_fit; }
+    // The area the table must show, twips; by default the current game's.
+    void SetTableBounds(const QRect& twips);
+    const TableScale::Scale& Scale() const { return m_scale; }
+    // How long the size must stay the same before pictures are rendered
+    // at it (the view draws stretched pictures meanwhile).
+    void SetSettleMs(int ms) { m_settle.setInterval(ms); }
+    // True once every shown picture is drawn from an image of its size.
+    bool PicturesSettled() const;
 
     // Where pictures come from: an image for the picture at a size in
     // device pixels. By default the picture component's images, scaled.
     using PictureSource = std::function<QImage(PictureRef picture, QSize pixelSize)>;
     void SetPictureSource(PictureSource source);
-    // Forgets every cached pixmap (after the pictures themselves changed).
+    // Forgets every cached picture (after the pictures themselves changed).
     void ClearPictureCache();
-    int CachedPictures() const { return int(m_pixmaps.size()); }
+    int CachedPictures() const { return int(m_images.size()); }
+    qint64 CachedPictureBytes() const;
 
     void SetTableColor(const QColor& color);
     // What lies behind the cards; the table colour shows where it leaves room.
@@ -56,6 +77,25 @@ public:
     // Where a sprite is drawn, in pixels.
     QRect PixelRect(SpriteId id) const;
     bool IsVisible(SpriteId id) const;
+
+    // Keys pressed on the table go here first; true when it took the key.
+    using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+    void SetKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+    // The keyboard's focus (a card or an empty place's marker) and the
+    // cards it has picked up; no focus hides the marks.
+    void SetKeyboardMarks(std::optional<SpriteId> focus, const QList<SpriteId>& held);
+    std::optional<SpriteId> FocusMark() const { return m_focusMark; }
+    // A short note shown over the table for a moment and given to screen
+    // readers ("The Seven of Clubs cannot go on foundation 2.").
+    // Not visible: for screen readers only.
+    void ShowNote(const QString& text, bool visible = true);
+    QString Note() const { return m_note; }
+    // What screen readers are told: the name of each pile and which one
+    // holds the focus, with the focused card's name.
+    void SetAccessiblePiles(const QStringList& piles, int focused, const QString& focusName);
+    const QStringList& AccessiblePiles() const { return m_accessiblePiles; }
+    int AccessibleFocus() const { return m_accessibleFocus; }
+    QString AccessibleFocusName() const { return m_accessibleFocusName; }
 
     // True while a move runs its animation or lets events run: the pointer
     // presses that arrive meanwhile are not taken.
@@ -84,6 +124,10 @@ signals:
     void StockPlaceClicked();
     // The table was painted for the first time.
     void FirstPainted();
+    // The scale changed (a new game, a resize, the fit switched).
+    void Rescaled();
+    // Every shown picture has been rendered at the settled size.
+    void PicturesRendered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +135,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Sprite {
@@ -114,11 +161,19 @@ private:
     const Sprite* find(SpriteId id) const;
     bool shown(const Sprite& s) const { return s.exists && s.visible && s.hasPicture; }
     QRect pixelRect(const Sprite& s) const;
+    QRect cardRect(const Sprite& s) const;
     void repaint(const Sprite& s);
     QList<int> carriedBy(int carrierKey) const;
     const QList<int>& order() const;
-    QPixmap pixmap(PictureRef picture);
     QPoint toTwips(const QPoint& pixel) const;
+    void refit();
+    void tableChanged();
+    QSize devicePictureSize() const;
+    QImage picture(PictureRef picture);
+    QImage render(PictureRef picture, QSize device) const;
+    void renderSettledPictures();
+    void paintMarks(QPainter& painter, const QRect& dirty);
+    QRect markRect(SpriteId id) const;
 
     QHash<int, Sprite> m_sprites;
     quint64 m_nextZ = 1;
@@ -126,7 +181,21 @@ private:
     mutable bool m_orderStale = true;
 
     PictureSource m_source;
-    QHash<QString, QPixmap> m_pixmaps;
+    QHash<int, QImage> m_images;  // one per picture, at the size last rendered
+    bool m_fit = false;
+    QRect m_bounds;
+    bool m_boundsGiven = false;
+    TableScale::Scale m_scale;
+    QTimer m_settle;
+    QTimer m_renderer;
+    KeyHandler m_keyHandler;
+    std::optional<SpriteId> m_focusMark;
+    QList<SpriteId> m_heldMarks;
+    QString m_note;
+    QTimer m_noteTimer;
+    QStringList m_accessiblePiles;
+    int m_accessibleFocus = -1;
+    QString m_accessibleFocusName;
     QColor m_tableColor{0, 64, 0};
     BackgroundPainter m_background;
     int m_frameMs = kFrameMs;

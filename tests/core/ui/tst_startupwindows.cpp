@@ -2,10 +2,12 @@
 #include "core/Lifecycle.h"
 #include "core/ui/StartUp.h"
 #include "core/ui/SplashWindow.h"
+#include "library/ui/SelectDialog.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -65,15 +67,14 @@ private slots:
             if (auto* s = qobject_cast<SplashWindow*>(w); s && s->isVisible())
                 splash = s;
         QVERIFY(splash);
-        // A first run ends its start in the select dialog; the player closes it.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+        // With no game to continue, the first start offers the select dialog.
+        bool offered = false;
+        WhenModal<SelectDialog>([&offered](SelectDialog* select) {
+            offered = select->isVisible();
+            select->Cancel();
         });
-        closer.start(50);
         QTest::mouseClick(splash, Qt::LeftButton);
-        closer.stop();
+        QVERIFY(offered);
 
         QPointer<MainWindow> main = startUp.Window();
         QVERIFY(main);

@@ -9,6 +9,7 @@
 #include "library/ui/GameEditorWindow.h"
 #include "library/ui/NewGameWizard.h"
 #include "mainwindow/NumberChooser.h"
+#include "support/FileBytes.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
 #include "support/TableFixture.h"
@@ -24,20 +25,15 @@
 
 namespace {
 
+QString gamFile(const QString& name) { return app::catalogue().GamesFolder() + "/" + name + ".gam"; }
+
 void writeGame(const QString& name, const QByteArray& numbers)
 {
-    QFile f(app::catalogue().GamesFolder() + "/" + name + ".gam");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("\"" + name.toUtf8() + "\"\r\n" + numbers);
-    f.close();
+    QVERIFY(WriteFileBytes(gamFile(name), "\"" + name.toUtf8() + "\"\r\n" + numbers));
     app::catalogue().Refresh_NewGames();
 }
 
-QByteArray readGame(const QString& name)
-{
-    QFile f(app::catalogue().GamesFolder() + "/" + name + ".gam");
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readGame(const QString& name) { return ReadFileBytes(gamFile(name)); }
 
 template <typename T>
 T* child(QWidget* w, const QString& name)

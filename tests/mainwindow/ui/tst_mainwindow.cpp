@@ -167,6 +167,41 @@ private slots:
         QVERIFY(!item("Pause")->isChecked() && !button("Pause")->isChecked());
     }
 
+    // The cards grow and shrink with the window, every card of the deal
+    // in sight; switched off, the table keeps its fixed size.
+    void theTableFollowsTheWindowUntilSwitchedToItsFixedSize()
+    {
+        startKlondike(3);
+        window->Table()->SetSettleMs(0);
+        window->show();
+        const auto cardWidth = [this] { return window->Table()->Scale().CardPixels().width(); };
+        const auto allInSight = [this] {
+            const QRect shown = window->Table()->visibleRegion().boundingRect();
+            for (const SpriteId& id : window->Table()->DrawingOrder())
+                if (!shown.contains(window->Table()->PixelRect(id)))
+                    return false;
+            return true;
+        };
+        window->resize(1600, 1000);
+        QTRY_VERIFY(window->Table()->width() > 1400);
+        const int large = cardWidth();
+        QVERIFY(large > 100);
+        QVERIFY(allInSight());
+        window->resize(900, 600);
+        QTRY_VERIFY(window->Table()->width() < 1000);
+        QVERIFY(cardWidth() < large);
+        QVERIFY(allInSight());
+        QTRY_VERIFY(window->Table()->PicturesSettled());
+
+        QVERIFY(item("FitTable")->isChecked());
+        window->RunCommand("FitTable");
+        QCOMPARE(OptionSettings::FitTable.Get(), qint16(0));
+        QVERIFY(!item("FitTable")->isChecked());
+        QCOMPARE(cardWidth(), 71);
+        window->RunCommand("FitTable");
+        QVERIFY(item("FitTable")->isChecked() && cardWidth() < large);
+    }
+
     void viewToolbarTwiceReturnsToTheStart()
     {
         QToolBar* toolbar = window->Commands()->Toolbar();

@@ -2,6 +2,7 @@
 #include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableScale.h"
 #include "mainwindow/ui/TableView.h"
 #include "settings/OptionSettings.h"
 #include "support/GuiTestMain.h"
@@ -185,6 +186,46 @@ private slots:
         QCOMPARE(QColor(shot.pixel(350 * view.devicePixelRatioF(), 250 * view.devicePixelRatioF())), QColor(0, 64, 0));
     }
 
+    // While the window is being resized the pictures are drawn stretched;
+    // once the size has settled each is rendered once at the new size, and
+    // only one image per picture is kept.
+    void picturesAreRenderedAgainOnlyOnceTheSizeSettles()
+    {
+        app::Create(Services());
+        TableView view;
+        QList<QSize> asked;
+        view.SetPictureSource([&asked](PictureRef, QSize size) {
+            asked.append(size);
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            return image;
+        });
+        view.SetTableBounds(QRect(0, 0, 11550, 7000));
+        view.SetFitToWindow(true);
+        view.SetSettleMs(40);
+        put(view, card(1), {600, 600}, 5);
+        put(view, card(2), {2000, 600}, 5);
+        put(view, card(3), {3500, 600}, 6);
+        put(view, home(1), {5000, 600}, 14);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.PicturesSettled());
+        asked.clear();
+
+        for (const QSize size : {QSize(900, 650), QSize(1000, 700), QSize(1100, 760), QSize(1200, 820)}) {
+            view.resize(size);
+            view.QWidget::repaint();
+        }
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!view.PicturesSettled());
+        const QSize device = (QSizeF(view.Scale().CardPixels()) * view.devicePixelRatioF()).toSize();
+        QTRY_VERIFY(view.PicturesSettled());
+        QCOMPARE(asked, QList<QSize>(3, device));
+        QCOMPARE(view.CachedPictures(), 3);
+        QCOMPARE(view.CachedPictureBytes(), 3 * qint64(device.width()) * device.height() * 4);
+    }
+
     void aDraggedRunFollowsThePointerAndLandsInOneMove()
     {
         TableFixture table;
@@ -226,6 +267,80 @@ private slots:
         QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
         QCOMPARE(table.recorded(), 1);
         QCOMPARE(view.SpritePos(seven), QPoint(games.GetCordX(0, 3, 3), games.GetCordY(0, 3, 3)));
+        app::setSurface(nullptr);
+    }
+
+    // At the fixed size and on a fitted table about two and a half times
+    // as big: presses find the card drawn under the pointer and hand in the
+    // pointer's place inside it in twips; a run dragged over a pile lands there.
+    void hitsAndDropsAtEveryScale_data()
+    {
+        QTest::addColumn<int>("cardPixels");  // 0: the fixed size
+        QTest::newRow("scale 1") << 0;
+        QTest::newRow("scale 2.5") << 177;
+    }
+    void hitsAndDropsAtEveryScale()
+    {
+        QFETCH(int, cardPixels);
+        TableFixture table;
+        TableView view;
+        view.SetFrameMs(0);
+        view.SetFitToWindow(cardPixels > 0);
+        app::setSurface(&view);
+        OptionSettings::AutoPlay.Save(0);
+        QVERIFY(table.deal("Klondike", 1));
+        table.startGame();
+        table.arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
+        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
+        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
+        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
+        QSize size(900, 600);
+        if (cardPixels > 0) {
+            // The smallest view whose fitted cards are that wide.
+            const QRect framed = TableScale::PlannedBounds(app::layout())
+                                     .adjusted(-TableScale::kMarginTwips, -TableScale::kMarginTwips,
+                                               TableScale::kMarginTwips, TableScale::kMarginTwips);
+            const double scale = cardPixels / 1065.0;
+            size = QSize(int(std::ceil(framed.width() * scale)), int(std::ceil(framed.height() * scale)));
+        }
+        view.resize(size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const TableScale::Scale scale = view.Scale();
+        QCOMPARE(scale.CardPixels().width(), cardPixels > 0 ? cardPixels : 71);
+        const auto pixelOf = [&](QPoint twips) { return QPoint(scale.ToPixelsX(twips.x()), scale.ToPixelsY(twips.y())); };
+
+        const SpriteId king = TableModel::CardSprite(table.card("K0"));
+        const SpriteId nine = TableModel::CardSprite(table.card("91"));
+        const SpriteId eight = TableModel::CardSprite(table.card("80"));
+        const SpriteId emptyPile = TableModel::MarkerSprite(area::Tableau, 1);
+        // Just inside the edges the sprite's own and its neighbours' places meet.
+        QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(king) + QPoint(500, 30))), king);
+        QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(nine) + QPoint(500, 230))), nine);
+        QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(nine) + QPoint(500, 280))), eight);
+        QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(emptyPile) + QPoint(1000, 1400))), emptyPile);
+        QVERIFY(!view.SpriteAt(pixelOf(view.SpritePos(emptyPile) + QPoint(1110, 700))));  // between piles
+
+        QSignalSpy pressed(&view, &TableView::CardPressed);
+        const QPoint inside(450, 120);
+        const QPoint grip = pixelOf(view.SpritePos(nine) + inside);
+        sendMouse(&view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        QVERIFY(app::table().Dragging());
+        const double pixelTwips = 1 / scale.pixelsPerTwip;
+        QVERIFY(std::abs(pressed.first().at(1).toInt() - inside.x()) <= pixelTwips);
+        QVERIFY(std::abs(pressed.first().at(2).toInt() - inside.y()) <= pixelTwips);
+
+        const TableLayout& games = app::layout();
+        const QPoint target(games.GetCordX(0, 3, 1), games.GetCordY(0, 3, 1));
+        const QPoint to = pixelOf(target + inside);
+        sendMouse(&view, QEvent::MouseMove, (grip + to) / 2, Qt::LeftButton);
+        sendMouse(&view, QEvent::MouseMove, to, Qt::LeftButton);
+        QVERIFY((view.SpritePos(nine) - target).manhattanLength() <= 2 * pixelTwips);
+        QCOMPARE(view.PixelRect(nine).size(), QSize(scale.CardPixels().width(), scale.ToPixelsLength(1440 + 2 * 250)));
+        sendMouse(&view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
+        QCOMPARE(table.recorded(), 1);
+        QCOMPARE(view.PixelRect(eight).topLeft(), pixelOf(QPoint(games.GetCordX(0, 3, 2), games.GetCordY(0, 3, 2))));
         app::setSurface(nullptr);
     }
 
