@@ -4,6 +4,8 @@
 #include "core/Lifecycle.h"
 #include "cli/ReportVerb.h"
 
+#include <cstdio>
+
 namespace cli {
 
 const QList<Verb>& Verbs()
@@ -21,6 +23,19 @@ void StartHeadless()
 {
     app::Create(Services{});
     Lifecycle::SetupProduct();
+}
+
+bool PrintLines(const QStringList& lines)
+{
+    bool written = true;
+    for (const QString& line : lines) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()))
+            written = false;
+    }
+    written = std::fflush(stdout) == 0 && !std::ferror(stdout) && written;
+    if (!written) std::fputs("quorrel-cli: standard output could not be written\n", stderr);
+    return written;
 }
 
 }  // namespace cli

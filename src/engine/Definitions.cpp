@@ -7,10 +7,10 @@
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/Pictures.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -163,11 +163,9 @@ bool Definitions::ParseStudioFile(const QByteArray& bytes, GameDefinition& def)
 bool Definitions::LoadStudioFile(const QString& GameName)
 {
     const QString path = StudioFilePath(GameName);
-    if (!app::fileSystem().FileExists(path)) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
     // A definition file is a few dozen bytes; anything huge is not one.
-    const QByteArray bytes = file.read(64 * 1024);
+    QByteArray bytes;
+    if (ReadWholeFile(path, 64 * 1024, bytes) != ReadProblem::None) return false;
     return ParseStudioFile(bytes, m_def);
 }
 
@@ -186,11 +184,9 @@ bool Definitions::SaveStudioGame(const QString& GameName, bool mAdd, bool mGameE
             MsgIcon::Error, MsgButtons::YesNo);
         if (answer != MsgAnswer::Yes) return false;
     }
-    QSaveFile file(path);
-    const QByteArray text = StudioFileText(m_def);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        prompts.Message(QStringLiteral("Could not save Game : ") + GameName
-                            + QStringLiteral("\nThe file \"") + path + QStringLiteral("\" cannot be written."),
+    QString why;
+    if (!WriteWholeFile(path, StudioFileText(m_def), &why)) {
+        prompts.Message(QStringLiteral("Could not save Game : ") + GameName + QLatin1Char('\n') + why,
                         MsgIcon::Error, MsgButtons::Ok);
         return false;
     }

@@ -350,12 +350,13 @@ private slots:
         QCOMPARE(journal().GetTransTop(), short(6));
     }
 
-    void aPendingGameLeavesTheListWhilePlayedAndReturnsUnfinished()
+    void aPendingGameStaysOnDiskWhilePlayedAndReturnsUnfinished()
     {
         const QString path = pendingGame(3);
 
         QVERIFY(session().PlayPendFile(path));
-        QVERIFY(!QFile::exists(path));
+        // Its file stays, so that a crash cannot lose it.
+        QVERIFY(QFile::exists(path));
         QVERIFY(session().IsPending());
         QCOMPARE(session().PendingPath(), path);
         QVERIFY(m_captions.last().contains(QStringLiteral(" [Pending List Game]")));
