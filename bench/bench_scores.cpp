@@ -1,19 +1,25 @@
 // Prints how long the score store takes with a large history: 20 players
 // with 10,000 recorded games each (in a temporary home), read with
-// OpenAllScore, ranked, and written out as the statistics report.
+// OpenAllScore, ranked, and written out as the statistics report; and how
+// long the statistics windows take from their command to being shown with
+// their lists and charts drawn.
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/GameCatalogue.h"
 #include "engine/Definitions.h"
+#include "mainwindow/ui/CommandDispatcher.h"
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerSettings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -64,6 +70,28 @@ double millisecondsOf(const std::function<void()>& work, int runs, double* cpu =
     return double(t.nsecsElapsed()) / runs / 1e6;
 }
 
+// Milliseconds from a command to its window being shown and drawn whole
+// (lists and charts); the window is closed at once.
+double commandToShown(const QString& key)
+{
+    QElapsedTimer t;
+    double shown = -1;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) return;
+        window->grab();  // draws everything the screen would show
+        shown = double(t.nsecsElapsed()) / 1e6;
+        poll.stop();
+        window->reject();
+    });
+    poll.start();
+    t.start();
+    DispatchCommand(nullptr, key);
+    return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +103,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
     qputenv("XDG_STATE_HOME", (home.path() + "/.local/state").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     // Month-first dates with AM/PM, as in most recorded histories.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app::Create(Services{});
@@ -107,6 +135,17 @@ int main(int argc, char** argv)
     const double append = millisecondsOf([&score] { score.AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1); }, 200);
     std::printf("AddScore to a %d-line file: %.3f ms\n", RecordsPerPlayer, append);
     score.CloseScore();
+
+    for (const char* key : {"GameStat", "LogStat", "HighScore"}) {
+        double slowest = 0, total = 0;
+        for (int i = 0; i < runs; ++i) {
+            const double ms = commandToShown(QString::fromLatin1(key));
+            slowest = std::max(slowest, ms);
+            total += ms;
+        }
+        std::printf("Command \"%s\" to window shown: %.0f ms (slowest of %d: %.0f ms)\n", key, total / runs, runs,
+                    slowest);
+    }
     app::Release();
     return 0;
 }

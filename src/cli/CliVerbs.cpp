@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Lifecycle.h"
 #include "cli/ReportVerb.h"
+#include "cli/SolveVerb.h"
 
 #include <cstdio>
 
@@ -15,6 +16,8 @@ const QList<Verb>& Verbs()
         {"replay", "FILE",
          "print a game file's header and the table after all its moves are redone", &Replay},
         {"report", "[-o FILE]", "write the statistics report of every player", &RunReportVerb},
+        {"solve", "NAME NUMBER [--limit SECONDS] [--save FILE] | NAME --sample COUNT [--from NUMBER] [--jobs N]",
+         "can the deal be won (exit 0 winnable, 1 not winnable, 3 unknown)", &RunSolveVerb},
     };
     return verbs;
 }

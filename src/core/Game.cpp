@@ -3,6 +3,7 @@
 
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
+#include "core/GameCatalogue.h"
 #include "core/GeneralSettings.h"
 #include "engine/GameNumber.h"
 #include "engine/Definitions.h"
@@ -27,9 +28,13 @@ bool gameAvailable(const QString& name)
     const GameDefinition current = custom.Definition();
     const bool known = custom.Init(name);
     custom.SetDefinition(current);
-    if (!known)
-        app::prompts().Message(QStringLiteral("The game \"%1\" cannot be found.").arg(name),
-                               MsgIcon::Warning, MsgButtons::Ok);
+    if (!known) {
+        // A created game is listed from its file; say which file failed.
+        const QString text = app::catalogue().IsOriginal(name)
+                                 ? Definitions::StudioFileProblem(name)
+                                 : QStringLiteral("The game \"%1\" cannot be found.").arg(name);
+        app::prompts().Message(text, MsgIcon::Warning, MsgButtons::Ok);
+    }
     return known;
 }
 

@@ -9,8 +9,10 @@
 #include "platform/Pictures.h"
 #include "platform/SafeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 #include <array>
 
 namespace {
@@ -120,9 +122,42 @@ void Definitions::Res(qint16 cRPiles, qint16 cRCards)
 
 // ---- Game-definition files ----
 
+QString Definitions::StudioGameOfFile(const QString& fileName)
+{
+    if (fileName.size() < 5 || fileName.right(3).compare(QLatin1String("gam"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return fileName.left(fileName.size() - 4);
+}
+
+QStringList Definitions::StudioFiles(const QString& GameName)
+{
+    const QString folder = app::catalogue().GamesFolder();
+    const QString own = GameName + QStringLiteral(".gam");
+    QStringList files;
+    for (const QString& file : app::fileSystem().ListFiles(folder)) {
+        if (StudioGameOfFile(file) != GameName) continue;
+        const QString path = JoinPath(folder, file);
+        if (file == own) files.prepend(path);
+        else files.append(path);
+    }
+    return files;
+}
+
 QString Definitions::StudioFilePath(const QString& GameName)
 {
+    const QStringList files = StudioFiles(GameName);
+    if (!files.isEmpty()) return files.first();
     return JoinPath(app::catalogue().GamesFolder(), GameName + QStringLiteral(".gam"));
+}
+
+bool Definitions::IsValidGameName(const QString& GameName)
+{
+    if (GameName.isEmpty() || !IsValidName(GameName)) return false;
+    if (GameName == QLatin1String(".") || GameName == QLatin1String("..")) return false;
+    if (GameName.front().isSpace() || GameName.back().isSpace()) return false;
+    for (const QChar c : GameName)
+        if (c.category() == QChar::Other_Control) return false;
+    return true;
 }
 
 QByteArray Definitions::StudioFileText(const GameDefinition& d)
@@ -160,20 +195,37 @@ bool Definitions::ParseStudioFile(const QByteArray& bytes, GameDefinition& def)
     return true;
 }
 
-bool Definitions::LoadStudioFile(const QString& GameName)
+namespace {
+
+bool readStudioFile(const QString& path, GameDefinition& def)
 {
-    const QString path = StudioFilePath(GameName);
     // A definition file is a few dozen bytes; anything huge is not one.
     QByteArray bytes;
     if (ReadWholeFile(path, 64 * 1024, bytes) != ReadProblem::None) return false;
-    return ParseStudioFile(bytes, m_def);
+    return Definitions::ParseStudioFile(bytes, def);
+}
+
+}  // namespace
+
+bool Definitions::LoadStudioFile(const QString& GameName)
+{
+    return readStudioFile(StudioFilePath(GameName), m_def);
+}
+
+QString Definitions::StudioFileProblem(const QString& GameName)
+{
+    const QString path = StudioFilePath(GameName);
+    GameDefinition scratch;
+    if (readStudioFile(path, scratch)) return QString();
+    return QStringLiteral("The game \"%1\" cannot be used: its file \"%2\" is missing or cannot be read.")
+        .arg(GameName, QDir::toNativeSeparators(path));
 }
 
 bool Definitions::SaveStudioGame(const QString& GameName, bool mAdd, bool mGameEdit)
 {
     IPrompts& prompts = app::prompts();
     m_def.GameName = GameName;
-    if (GameName.isEmpty() || !IsValidName(GameName)) {
+    if (!IsValidGameName(GameName)) {
         prompts.Message(QStringLiteral("Please Enter a valid Game Name"), MsgIcon::None, MsgButtons::Ok);
         return false;
     }
@@ -199,11 +251,13 @@ bool Definitions::SaveStudioGame(const QString& GameName, bool mAdd, bool mGameE
 QStringList Definitions::GetStudioGames() const
 {
     QStringList names;
+    QSet<QString> seen;
     const QString folder = app::catalogue().GamesFolder();
     for (const QString& file : app::fileSystem().ListFiles(folder)) {
-        if (file.size() < 5 || !file.right(3).startsWith(QStringLiteral("GAM"), Qt::CaseInsensitive))
-            continue;
-        names << file.left(file.size() - 4);
+        const QString name = StudioGameOfFile(file);
+        if (name.isEmpty() || seen.contains(name)) continue;
+        seen.insert(name);
+        names << name;
     }
     names.prepend(QString::number(names.size()));
     return names;

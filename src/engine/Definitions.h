@@ -29,6 +29,9 @@ public:
     // the file is missing, truncated, holds a non-number or a value the
     // studio does not offer.
     bool LoadStudioFile(const QString& GameName);
+    // Empty when the created game's file reads; otherwise the message that
+    // names the file. Changes nothing.
+    static QString StudioFileProblem(const QString& GameName);
     // Validates and writes the current definition under the name; reports
     // through message boxes; True when written.
     bool SaveStudioGame(const QString& GameName, bool mAdd, bool mGameEdit);
@@ -41,8 +44,22 @@ public:
     // Whether every parameter a ".gam" file sets lies in the range the
     // studio offers.
     static bool IsOfferedByStudio(const GameDefinition& def);
-    // [0] the count as text, [1..n] the names of the created games.
+    // [0] the count as text, [1..n] the names of the created games, in the
+    // folder's listing order. Files that stand for the same name ("Zeta.gam"
+    // and "Zeta.GAM") give it once.
     QStringList GetStudioGames() const;
+    // The created game a file of the games folder stands for: the file name
+    // less its last four characters when its last three are "gam" in any
+    // letter case; empty for any other file.
+    static QString StudioGameOfFile(const QString& fileName);
+    // The files of the games folder that stand for the game, the one read
+    // first: "<name>.gam" itself when present, then the others in listing
+    // order. Empty when the game has no file.
+    static QStringList StudioFiles(const QString& GameName);
+    // Whether a name may become a created game's file name: not empty, none
+    // of the nine forbidden characters, no control characters, no blanks
+    // at either end, and neither "." nor "..".
+    static bool IsValidGameName(const QString& GameName);
 
     void Home(qint16 cHPiles, qint16 cHOrder, qint16 cHSpace, qint16 cHAK, qint16 cHMulti,
               qint16 cSuits, qint16 cMOrder);
@@ -91,8 +108,10 @@ public:
     static QString FlagName(int code);   // 1 "True", 0 "False"
     static QString SuitsName(int code);  // 0 "One", 1 "Two", 2 "Four"
 
-    // The ".gam" file of a game name, and its three lines.
+    // The ".gam" file of a game name: the file it is read from (whatever
+    // the letter case of its extension), or "<name>.gam" when it has none.
     static QString StudioFilePath(const QString& GameName);
+    // The file's three lines.
     static QByteArray StudioFileText(const GameDefinition& def);
     // Parses a ".gam" file's text; false for a truncated file, a non-number
     // or a value the studio does not offer.

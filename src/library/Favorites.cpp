@@ -5,8 +5,11 @@
 #include "core/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
+#include "library/FavoriteFile.h"
+#include "mainwindow/MenuEntries.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"
+#include "platform/IMenuIcons.h"
 #include "stats/PlayerList.h"
 #include "platform/SafeFile.h"
 
@@ -16,6 +19,9 @@ namespace Favorites {
 
 namespace {
 
+const QString kSeparator = QStringLiteral("mFav(3)");
+const QString kMenu = QStringLiteral("mFavMain");
+
 // The game number as the write form writes its value: a number plain, a
 // text in double quotes.
 QString numberItem(const QVariant& gameNo)
@@ -24,10 +30,63 @@ QString numberItem(const QVariant& gameNo)
     return gameNo.toString();
 }
 
+// The menu keeps the keys of the entries the last rebuild added.
+QStringList& menuKeys()
+{
+    static QStringList keys;
+    return keys;
+}
+
+QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+void addFavoriteEntries(IMenuIcons& menu, int parent, const QStringList& files)
+{
+    const int icon = MenuEntries::ImageIndex(QStringLiteral("Q1"));
+    for (const QString& file : files)
+        if (menu.AddEntry(parent, icon, kEntryFavorite, file, file, fileName(file)) >= 0) menuKeys().append(file);
+}
+
 }  // namespace
 
-// The menu comes with the main window's menus.
-void RebuildFavoritesMenu() {}
+QStringList SubFolders()
+{
+    const QString root = app::catalogue().FavFolder();
+    QStringList paths;
+    for (const QString& name : app::fileSystem().ListFolders(root)) paths.append(JoinPath(root, name));
+    return paths;
+}
+
+QStringList FavoriteFiles(const QString& folder)
+{
+    const GameCatalogue& catalogue = app::catalogue();
+    QStringList paths;
+    for (const QString& name : app::fileSystem().ListFiles(folder)) {
+        const QString path = JoinPath(folder, name);
+        FavoriteRecord record;
+        if (ReadFavoriteFile(path, record) && catalogue.GameExists(record.gameName)) paths.append(path);
+    }
+    return paths;
+}
+
+void RebuildFavoritesMenu()
+{
+    IMenuIcons& menu = app::menuIcons();
+    for (const QString& key : std::as_const(menuKeys())) menu.RemoveEntry(key);
+    menuKeys().clear();
+    const QStringList folders = SubFolders();
+    const QStringList rootFiles = FavoriteFiles(app::catalogue().FavFolder());
+    menu.ItemVisible(kSeparator, !folders.isEmpty() || !rootFiles.isEmpty());
+    const int parent = menu.MenuId(kMenu);
+    if (parent < 0) return;
+    const int folderIcon = MenuEntries::ImageIndex(QStringLiteral("FOLDER"));
+    for (const QString& folder : folders) {
+        const int sub = menu.AddEntry(parent, folderIcon, kEntryNone, folder, folder, fileName(folder));
+        if (sub < 0) continue;
+        menuKeys().append(folder);
+        addFavoriteEntries(menu, sub, FavoriteFiles(folder));
+    }
+    addFavoriteEntries(menu, parent, rootFiles);
+}
 
 bool WriteFavorite(const QString& path)
 {

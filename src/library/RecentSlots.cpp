@@ -34,7 +34,4 @@ bool LISTHolds(int type, const QString& value)
     return false;
 }
 
-// The sub-menus come with the main window's menus.
-void RefreshRecentMenus() {}
-
 }  // namespace RecentSlots

@@ -4,13 +4,26 @@
 // background's custom images), each with text slots "1" to "10"; an empty
 // text is an empty slot.
 #include <QString>
+#include <QStringList>
 
 namespace RecentSlots {
 
 inline constexpr int SlotCount = 10;
 
-// Puts an entry at the top of a recent list: a game just started (its deal
-// text, "Klondike - 12345"), a game file just opened or just saved.
+// The three recent lists by type.
+enum RecentType : int { RecentPlayed = 0, RecentSaved = 1, RecentOpened = 2 };
+
+// Puts an entry at the top of a recent list (unless it is already listed)
+// and rebuilds the recent menus.
+void AddRecent(int type, const QString& value);
+// The list as RecentLists::GetMRU gives it; its count; emptying it (the
+// menus follow).
+QStringList GetRecent(int type);
+int RecentCount(int type);
+void ClearRecent(int type);
+
+// A game just started (its deal text, "Klondike - 12345"), a game file just
+// opened or just saved.
 void AddPlayed(const QString& dealText);
 void AddOpened(const QString& path);
 void AddSaved(const QString& path);
@@ -28,7 +41,11 @@ void SaveLISTSlot(int type, int slot, const QString& value);
 bool LISTHolds(int type, const QString& value);
 
 // Rebuilds the "Recently Saved", "Recently Opened" and "Recently Played"
-// sub-menus from the lists.
+// sub-menus from the lists: files that vanished and deals of games no
+// longer in the catalogue stay stored but are not shown; an empty list
+// shows one "None" entry that does nothing.
 void RefreshRecentMenus();
+// The name of a deal text: everything before its last " - ".
+QString DealGameName(const QString& dealText);
 
 }  // namespace RecentSlots

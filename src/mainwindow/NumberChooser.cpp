@@ -7,6 +7,7 @@
 #include "platform/IPrompts.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
+#include "stats/PlayerRoster.h"
 
 #include <QLocale>
 
@@ -69,15 +70,7 @@ int InitialGameIndex()
     return std::max<int>(GameNames().indexOf(session.GameName()), 0);
 }
 
-QStringList PlayerNames()
-{
-    QStringList names;
-    for (int slot = 1; slot <= PlayerSettings::MaxPlayers; ++slot) {
-        const QString name = PlayerSettings::PlayerName(slot);
-        if (!name.isEmpty()) names << name;
-    }
-    return names;
-}
+QStringList PlayerNames() { return PlayerRoster::Names(); }
 
 int CurrentPlayerIndex() { return PlayerNames().indexOf(PlayerSettings::CurrentPlayer()); }
 

@@ -3,11 +3,18 @@
 
 #include "core/App.h"
 #include "journal/Journal.h"
+#include "platform/IMenuIcons.h"
 
 namespace PendingList {
 
-// The menu entries come with the pending menu.
-void MarkNowPlaying(const QString&) {}
+void MarkNowPlaying(const QString& path)
+{
+    IMenuIcons& menu = app::menuIcons();
+    const QString caption = menu.EntryCaption(path);
+    if (caption.isEmpty()) return;
+    menu.SetEntryCaption(path, caption + QStringLiteral(" - (Now Playing)"));
+    menu.EntryEnabled(path, false);
+}
 
 void ReturnToPending(const QString& path)
 {

@@ -32,6 +32,8 @@ public:
     // An id usable as a parent: of a menu item by its text, or of an added
     // entry that holds entries by its key; -1 when there is none.
     virtual int MenuId(const QString& itemOrKey) = 0;
+    // Shows or hides a menu item by its name ("mFav(3)", a separator).
+    virtual void ItemVisible(const QString& item, bool visible) { (void)item, (void)visible; }
 
     // Appends an entry under the parent and returns its id. imageIndex -1
     // shows no icon. Code 0 makes an entry that can hold entries. A "None"

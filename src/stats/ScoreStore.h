@@ -55,6 +55,8 @@ public:
     // True when the loaded table holds every record of the files.
     bool ReadComplete() const { return m_damaged == 0 && m_readProblems.isEmpty(); }
     ScoreRecord GetScore(qint32 i) const;
+    // The whole loaded table, in table order, for lists that show every record.
+    const QList<ScoreRecord>& Loaded() const { return m_table; }
     // The n-th loaded record (from 1, in table order) of the game gName.
     ScoreRecord GetGameScore(const QString& gName, qint32 n) const;
 

@@ -144,12 +144,15 @@ private slots:
         QTest::newRow("empty") << "";
         for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
             QTest::newRow(c) << QString("My %1 Game").arg(QLatin1String(c));
+        // Names that would not stay one file inside the games folder.
+        for (const char* name : {".", "..", " Leading", "Trailing ", "Tab\tInside", "Line\nBreak"})
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
     void invalidNamesAreRefused()
     {
         QFETCH(QString, name);
         QVERIFY(custom().Init("Klondike"));
-        QVERIFY(!IsValidName(name) || name.isEmpty());
+        QVERIFY(!Definitions::IsValidGameName(name));
         QVERIFY(!custom().SaveStudioGame(name, true, false));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text, QString("Please Enter a valid Game Name"));

@@ -55,6 +55,12 @@ void QtMenuIcons::ItemIcon(const QString& item, int imageIndex)
         action->setIcon(icon(imageIndex));
 }
 
+void QtMenuIcons::ItemVisible(const QString& item, bool visible)
+{
+    if (QAction* action = itemAction(item))
+        action->setVisible(visible);
+}
+
 int QtMenuIcons::MenuId(const QString& itemOrKey)
 {
     auto entry = m_entries.constFind(itemOrKey);

@@ -28,6 +28,7 @@ public:
     void SetImageList(const QList<QImage>& images) override;
     void ItemIcon(const QString& item, int imageIndex) override;
     int MenuId(const QString& itemOrKey) override;
+    void ItemVisible(const QString& item, bool visible) override;
     int AddEntry(int parentId, int imageIndex, int code, const QString& text, const QString& key,
                  const QString& caption, bool enabled = true, bool clickable = true) override;
     QString EntryKey(int entryId) const override;

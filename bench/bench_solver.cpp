@@ -1,0 +1,87 @@
+// The solver's figures: for each standard game (Klondike with autoplay on
+// and off) and a created game of nine piles, deals 1..N solved one after
+// another at a 1 s limit: the share of each answer, the median and slowest
+// time, the largest visited table and the peak memory of the process.
+//
+//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1]
+#include "BenchHome.h"
+#include "core/App.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "solver/SampleStats.h"
+#include "solver/Solver.h"
+#include "solver/TablePosition.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Case {
+    const char* title;
+    GameDefinition def;
+    bool autoplay;
+};
+
+GameDefinition standard(const char* name)
+{
+    app::definitions().Init(QString::fromLatin1(name));
+    return app::definitions().Definition();
+}
+
+void run(const Case& c, int deals, double limit)
+{
+    app::definitions().SetDefinition(c.def);
+    app::layout().BuildLayout();
+    const solver::Rules rules = solver::RulesOf(c.def, c.autoplay);
+    std::vector<solver::SampleEntry> entries;
+    std::size_t largestTable = 0;
+    double positions = 0, seconds = 0;
+    for (int n = 1; n <= deals; ++n) {
+        app::table().Init(n);
+        const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
+        solver::Limits limits;
+        limits.seconds = limit;
+        const solver::Result r = solver::Solve(rules, dealt, limits);
+        entries.push_back({r.verdict, r.seconds});
+        largestTable = std::max(largestTable, r.tableBytes);
+        positions += double(r.positions);
+        seconds += r.seconds;
+    }
+    std::printf("== %s (autoplay %s), deals 1-%d\n", c.title, c.autoplay ? "on" : "off", deals);
+    for (const QString& line : solver::SampleReport(entries, limit))
+        std::printf("   %s\n", qPrintable(line));
+    std::printf("   largest visited table %.1f MB, %.0f positions a second\n",
+                double(largestTable) / (1 << 20), seconds > 0 ? positions / seconds : 0.0);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    UseTemporaryHome(home);
+    QCoreApplication application(argc, argv);
+    const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const double limit = argc > 2 ? std::max(0.01, std::atof(argv[2])) : 1.0;
+    app::Create(Services{});
+
+    GameDefinition nine = standard("Klondike");
+    nine.GameName = QStringLiteral("Nine Piles");
+    nine.HPiles = 9;
+    const std::vector<Case> cases = {
+        {"Klondike", standard("Klondike"), true},
+        {"Klondike", standard("Klondike"), false},
+        {"Klondike Reversed", standard("Klondike Reversed"), true},
+        {"Lawn", standard("Lawn"), true},
+        {"Excel", standard("Excel"), true},
+        {"Impact", standard("Impact"), true},
+        {"created: 9 piles, Klondike's rules", nine, true},
+    };
+    for (const Case& c : cases) run(c, deals, limit);
+    app::Release();
+    return 0;
+}

@@ -1,0 +1,201 @@
+// quorrel-cli solve: can a deal be won, and how.
+#include "cli/SolveVerb.h"
+
+#include "cli/CliVerbs.h"
+#include "core/App.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/GameFile.h"
+#include "journal/Journal.h"
+#include "platform/SafeFile.h"
+#include "settings/OptionSettings.h"
+#include "solver/SampleStats.h"
+#include "solver/Solver.h"
+#include "solver/TablePosition.h"
+
+#include <QThread>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kNotWinnable = 1;
+constexpr int kUnknown = 3;
+
+struct Options {
+    QString name;
+    QString number;
+    double limit = 1.0;
+    QString save;
+    long long sample = 0;
+    long long from = 1;
+    int jobs = 0;
+};
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: quorrel-cli solve NAME NUMBER [--limit SECONDS] [--save FILE]\n"
+                 "       quorrel-cli solve NAME --sample COUNT [--from NUMBER] [--jobs N] "
+                 "[--limit SECONDS]\n");
+    return cli::kBadArguments;
+}
+
+bool parse(const QStringList& args, Options& o)
+{
+    if (args.isEmpty()) return false;
+    o.name = args.at(0);
+    bool ok = true;
+    for (int i = 1; i < args.size() && ok; ++i) {
+        const QString& a = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--limit") && hasValue) {
+            o.limit = args.at(++i).toDouble(&ok);
+            ok = ok && o.limit > 0 && o.limit <= 86400;
+        } else if (a == QLatin1String("--save") && hasValue) {
+            o.save = args.at(++i);
+        } else if (a == QLatin1String("--sample") && hasValue) {
+            o.sample = args.at(++i).toLongLong(&ok);
+            ok = ok && o.sample > 0 && o.sample <= 10000000;
+        } else if (a == QLatin1String("--from") && hasValue) {
+            o.from = args.at(++i).toLongLong(&ok);
+            ok = ok && o.from > 0;
+        } else if (a == QLatin1String("--jobs") && hasValue) {
+            o.jobs = args.at(++i).toInt(&ok);
+            ok = ok && o.jobs > 0 && o.jobs <= 256;
+        } else if (!a.startsWith(QLatin1String("--")) && o.number.isEmpty()) {
+            o.number = a;
+        } else {
+            ok = false;
+        }
+    }
+    if (!ok) return false;
+    // One deal needs its number; a sample takes none and saves nothing.
+    return o.sample > 0 ? o.number.isEmpty() && o.save.isEmpty() : !o.number.isEmpty();
+}
+
+// Makes the line on the table as a player would and writes the finished game.
+bool saveLine(const Options& o, const solver::Rules& rules, const solver::Position& dealt,
+              const std::vector<solver::Move>& line)
+{
+    Game& session = app::game();
+    TableModel& table = app::table();
+    session.SetGame_Running(true);
+    session.SetGame_Status(1);
+    app::journal().ClearTRANS();
+    table.AutoMoveCheck();
+    solver::Board board(rules, dealt);
+    board.Settle();
+    for (const solver::Move& m : line) {
+        if (!solver::PlayOnTable(table, board.position(), m)) break;
+        board.Play(m);
+    }
+    const Journal& journal = app::journal();
+    if (journal.TotalGoalCards() != table.TotalCards()) {
+        std::fprintf(stderr, "The winning line did not play to the win on the table.\n");
+        return false;
+    }
+    GameFileHeader header;
+    header.GameName = o.name;
+    header.GameNo = o.number;
+    header.Moves = journal.GetTransID();
+    header.Score = session.Score();
+    header.Percentage = session.Percentage();
+    header.SetDefinition(app::definitions().Definition());
+    QList<Transaction> moves;
+    for (short i = 1; i <= journal.GetTransID(); ++i) moves << journal.Trans(i);
+    QString why;
+    if (WriteWholeFile(o.save, GameFileText(header, moves), &why)) return true;
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    return false;
+}
+
+int solveOne(const Options& o, const solver::Rules& rules)
+{
+    const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
+    solver::Limits limits;
+    limits.seconds = o.limit;
+    const solver::Result r = solver::Solve(rules, dealt, limits);
+    switch (r.verdict) {
+    case solver::Verdict::Winnable:
+        if (!cli::PrintLines({QStringLiteral("winnable in %1 moves").arg(r.line.size())})) return cli::kNotWritten;
+        if (!o.save.isEmpty() && !saveLine(o, rules, dealt, r.line)) return cli::kBadArguments;
+        return cli::kDone;
+    case solver::Verdict::NotWinnable:
+        if (!cli::PrintLines({QStringLiteral("not winnable")})) return cli::kNotWritten;
+        return kNotWinnable;
+    case solver::Verdict::Unknown:
+        break;
+    }
+    if (!cli::PrintLines({QStringLiteral("unknown")})) return cli::kNotWritten;
+    return kUnknown;
+}
+
+void progress(long long done, long long total)
+{
+    constexpr int kWidth = 40;
+    const int filled = int(kWidth * done / std::max(total, 1LL));
+    std::fprintf(stderr, "\r[%s%s] %lld/%lld", std::string(filled, '#').c_str(),
+                 std::string(kWidth - filled, '.').c_str(), done, total);
+    if (done == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+int solveSample(const Options& o, const solver::Rules& rules)
+{
+    // Deals are made on this thread (the table is one object); the searches,
+    // which touch nothing shared, run on the workers.
+    std::vector<solver::Position> deals;
+    deals.reserve(std::size_t(o.sample));
+    for (long long n = o.from; n < o.from + o.sample; ++n) {
+        app::table().Init(QString::number(n));
+        deals.push_back(solver::PositionOfTable(app::table(), app::layout()));
+    }
+    const int jobs = o.jobs > 0 ? o.jobs : std::max(1, QThread::idealThreadCount());
+    std::vector<solver::SampleEntry> entries(deals.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<long long> done{0};
+    std::mutex printing;
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < deals.size();) {
+            solver::Limits limits;
+            limits.seconds = o.limit;
+            const solver::Result r = solver::Solve(rules, deals[i], limits);
+            entries[i] = {r.verdict, r.seconds};
+            const long long finished = ++done;
+            std::lock_guard<std::mutex> lock(printing);
+            if (finished % 10 == 0 || finished == o.sample) progress(finished, o.sample);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
+    for (std::thread& t : workers) t.join();
+    return cli::PrintLines(solver::SampleReport(entries, o.limit)) ? cli::kDone : cli::kNotWritten;
+}
+
+}  // namespace
+
+int RunSolveVerb(const QStringList& args)
+{
+    Options o;
+    if (!parse(args, o)) return usage();
+    cli::StartHeadless();
+    int status = cli::kDone;
+    QString error;
+    const QString first = o.sample > 0 ? QString::number(o.from) : o.number;
+    if (!solver::DealByName(o.name, first, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        status = cli::kBadArguments;
+    } else {
+        const solver::Rules rules =
+            solver::RulesOf(app::definitions().Definition(), OptionSettings::AutoPlay.Get() != 0);
+        status = o.sample > 0 ? solveSample(o, rules) : solveOne(o, rules);
+    }
+    app::Release();
+    return status;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// quorrel-cli solve NAME NUMBER [--limit SECONDS] [--save FILE]
+// quorrel-cli solve NAME --sample COUNT [--from NUMBER] [--jobs N] [--limit SECONDS]
+// Whether a deal can be won, with autoplay as the player has it set. One
+// deal: prints "winnable in N moves", "not winnable" or "unknown" and exits
+// 0, 1 or 3 (2 for bad arguments or an unknown game); --save writes the
+// winning line as a finished game file. A sample: solves COUNT deals from
+// NUMBER (default 1) on N threads (default: every core), with progress on
+// standard error, and prints the shares with their 95% intervals, the
+// median and slowest time and the peak memory.
+#include <QStringList>
+
+int RunSolveVerb(const QStringList& args);

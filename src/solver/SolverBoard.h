@@ -1,0 +1,73 @@
+#pragma once
+// A position with its rules and the moves made on it, done and undone in
+// place: the player's moves with the automatic moves that follow them, as
+// the table makes them.
+#include "solver/SolverPosition.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+struct Move {
+    enum Kind : std::uint8_t { Cards, Deal, Redeal };
+    Kind kind = Cards;
+    std::uint8_t from = 0;   // pile the cards leave (Cards only)
+    std::uint8_t to = 0;     // pile they land on
+    std::uint8_t count = 1;  // cards moved: the card and those lying on it
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+class Board {
+public:
+    Board(const Rules& rules, const Position& start);
+
+    const Rules& rules() const { return m_rules; }
+    const Position& position() const { return m_pos; }
+
+    // Every move the player may make now: each card that may be picked up
+    // (with the run on it) onto each pile that takes it, a deal from the
+    // stock, or the redeal of a non-empty waste onto the empty stock.
+    std::vector<Move> LegalMoves() const;
+    void AppendCardMoves(int from, std::vector<Move>& out) const;
+    // How many cards travel when the card at (pile, pos) is picked up, or -1.
+    int PickUp(int pile, int pos) const;
+    bool TableauTakes(int pile, CardCode c, int from) const;
+    bool FoundationTakes(int pile, CardCode c) const;
+    // Whether some foundation pile takes the card.
+    bool GoesHome(CardCode c) const;
+
+    // Makes a player's move, then the automatic moves when autoplay is on
+    // (none follow a redeal). Returns the number of automatic moves.
+    int Play(const Move& m);
+    // A press on the stock: a deal, or a redeal when the stock is empty.
+    int Press();
+    // The automatic moves of a new deal.
+    int Settle();
+
+    // Undo: everything after a mark is taken back.
+    std::size_t Mark() const { return m_log.size(); }
+    void UndoTo(std::size_t mark);
+
+private:
+    struct Change {
+        std::uint8_t from, to, count;
+        bool turned;   // the move turned up the tableau card it uncovered
+        bool redeal;
+    };
+    void moveCards(int from, int to, int count);
+    void redeal();
+    int autoMoves();
+
+    bool tableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+    bool foundationFits(CardCode lower, CardCode upper) const { return (m_homeFits[lower] >> upper) & 1; }
+
+    Rules m_rules;
+    Position m_pos;
+    // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
+    std::array<std::uint64_t, kCards> m_tableauFits{};
+    std::array<std::uint64_t, kCards> m_homeFits{};
+    std::vector<Change> m_log;
+};
+
+}  // namespace solver

@@ -1,0 +1,49 @@
+#include "solver/VisitedTable.h"
+
+#include <algorithm>
+
+namespace solver {
+
+namespace {
+constexpr std::size_t kFirstSlots = std::size_t(1) << 14;
+}
+
+VisitedTable::VisitedTable(std::size_t maxBytes)
+    : m_maxSlots(std::max<std::size_t>(kFirstSlots, maxBytes / sizeof(std::uint64_t)))
+{
+    m_slots.assign(kFirstSlots, 0);
+}
+
+VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
+{
+    if (key == 0) key = 1;  // 0 marks a free slot
+    if ((m_count + 1) * 4 > m_slots.size() * 3 && !grow()) return Insert::Full;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+        if (m_slots[i] == key) return Insert::Known;
+        if (m_slots[i] == 0) {
+            m_slots[i] = key;
+            ++m_count;
+            return Insert::Added;
+        }
+    }
+}
+
+bool VisitedTable::grow()
+{
+    const std::size_t size = m_slots.size() * 2;
+    if (size > m_maxSlots) return false;
+    std::vector<std::uint64_t> old;
+    old.swap(m_slots);
+    m_slots.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::uint64_t key : old) {
+        if (key == 0) continue;
+        std::size_t i = key & mask;
+        while (m_slots[i] != 0) i = (i + 1) & mask;
+        m_slots[i] = key;
+    }
+    return true;
+}
+
+}  // namespace solver

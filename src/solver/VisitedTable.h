@@ -1,0 +1,24 @@
+#pragma once
+// The positions a search has seen, as 64-bit keys in an open-addressed
+// table that doubles as it fills, up to a memory cap.
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+class VisitedTable {
+public:
+    explicit VisitedTable(std::size_t maxBytes);
+    enum class Insert { Added, Known, Full };
+    Insert Add(std::uint64_t key);
+    std::size_t Count() const { return m_count; }
+    std::size_t Bytes() const { return m_slots.size() * sizeof(std::uint64_t); }
+
+private:
+    bool grow();
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
+    std::size_t m_maxSlots;
+};
+
+}  // namespace solver

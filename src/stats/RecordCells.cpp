@@ -1,0 +1,22 @@
+#include "stats/RecordCells.h"
+
+#include "core/DateText.h"
+#include "stats/ScoreFile.h"
+
+namespace RecordCells {
+
+QString Status(const ScoreRecord& r) { return r.Won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost"); }
+
+QString GameNo(const ScoreRecord& r) { return GameNoText(r.GameNo); }
+
+QString GameNoText(const QVariant& gameNo)
+{
+    return IsNumberGameNo(gameNo) ? GameNoDigits(gameNo) : gameNo.toString();
+}
+
+QString ShortDate(const ScoreRecord& r, const DateTextWriter& dates)
+{
+    return r.Recorded.isValid() ? dates.Short(r.Recorded.date()) : r.DateText;
+}
+
+}  // namespace RecordCells

@@ -1,0 +1,202 @@
+// The solver's answers: small positions whose answer is known, winning
+// lines that the table plays to the win, and "not winnable" answers that a
+// second search, trying moves in another order, confirms.
+#include "core/App.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/TableLayout.h"
+#include "engine/TableModel.h"
+#include "journal/Journal.h"
+#include "settings/OptionSettings.h"
+#include "solver/Solver.h"
+#include "solver/TablePosition.h"
+#include "support/TableFixture.h"
+#include "support/TestMain.h"
+
+#include <QRegularExpression>
+
+using namespace solver;
+
+namespace {
+
+// A position from lines like "tableau 0: #Q0 K0" (bottom first, "#" face
+// down); foundation lines may give a range: "foundation 1: 2..Q1" (ranks
+// 2 to Q of suit 1, in that order). Card ids equal card values.
+Position positionOf(const QStringList& lines)
+{
+    Position pos;
+    for (int c = 0; c < kCards; ++c) pos.picOf[c] = std::int8_t(c);
+    static const QString ranks = QStringLiteral("A23456789TJQK");
+    const auto code = [&](const QString& t) { return CardCode(ranks.indexOf(t.at(0)) + 13 * t.mid(1).toInt()); };
+    static const QRegularExpression form(QStringLiteral("^(\\w+) (\\d+):(.*)$"));
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = form.match(line);
+        Q_ASSERT(m.hasMatch());
+        const QString area = m.captured(1);
+        const int index = m.captured(2).toInt();
+        const int p = area == QLatin1String("tableau") ? index
+                      : area == QLatin1String("stock") ? kStock
+                      : area == QLatin1String("waste") ? kWaste
+                                                      : kFirstFoundation + index;
+        for (const QString& item : m.captured(3).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (item.contains(QLatin1String(".."))) {  // "2..Q1"
+                const int suit = item.right(1).toInt();
+                const int from = ranks.indexOf(item.at(0));
+                const int to = ranks.indexOf(item.at(3));
+                for (int r = from;; r = (r + 1) % 13) {
+                    pos.pile(p).push(CardCode(r + 13 * suit));
+                    if (r == to) break;
+                }
+                continue;
+            }
+            const bool down = item.startsWith(QLatin1Char('#'));
+            pos.pile(p).push(code(down ? item.mid(1) : item));
+            if (down) pos.down[p] += 1;
+        }
+    }
+    return pos;
+}
+
+Rules klondike(bool autoplay)
+{
+    Rules r;
+    r.autoplay = autoplay;
+    return r;
+}
+
+int count(const std::vector<Move>& line, Move::Kind kind)
+{
+    return int(std::count_if(line.begin(), line.end(), [&](const Move& m) { return m.kind == kind; }));
+}
+
+// Every card position the line passes through is legal: each move is among
+// the board's legal moves, and the line ends with every card home.
+void checkLine(const Rules& rules, const Position& start, const std::vector<Move>& line)
+{
+    Board board(rules, start);
+    board.Settle();
+    for (const Move& m : line) {
+        const std::vector<Move> legal = board.LegalMoves();
+        QVERIFY(std::find(legal.begin(), legal.end(), m) != legal.end());
+        board.Play(m);
+    }
+    QVERIFY(board.position().Won());
+}
+
+}  // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { m_table.reset(); }
+
+    void smallPositions_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("baseRank");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("redeals");
+
+        const QStringList oneMove = {"foundation 0: A..Q0", "foundation 1: A..K1", "foundation 2: A..K2",
+                                     "foundation 3: A..K3", "tableau 0: K0"};
+        QTest::newRow("won in one move") << oneMove << 0 << false << int(Verdict::Winnable) << 0;
+        QTest::newRow("lost with no move")
+            << QStringList{"tableau 0: #A0 #20 #30 #40 #50 #60 #70 #80 #90 #T0 #J0 #Q0 #K0 #A1 #21 #31 #41 "
+                           "#51 #61 #71 #81 #91 #T1 #J1 #Q1 #K1 #A2 #22 #32 #42 #52 #62 #72 #82 #92 #T2 #J2 "
+                           "#Q2 #K2 #A3 #23 #33 #43 #63 #73 #83 #93 #T3 #J3 #Q3 #K3 53"}
+            << 0 << false << int(Verdict::NotWinnable) << 0;
+        // The queen lies under the king in the waste; nothing takes the
+        // king, so only turning the waste over reaches the queen.
+        QTest::newRow("needs a redeal")
+            << QStringList{"foundation 0: A..J0", "foundation 1: A..K1", "foundation 2: A..K2",
+                           "foundation 3: A..K3", "waste 0: Q0 K0"}
+            << 0 << false << int(Verdict::Winnable) << 1;
+        // The black king must move onto the red ace, which only wrapping allows.
+        const QStringList wrapping = {"foundation 0: 2..J0", "foundation 1: 2..Q1", "foundation 2: 2..A2",
+                                      "foundation 3: 2..A3", "tableau 0: #Q0 K0", "tableau 1: #K1 A1",
+                                      "tableau 2: A0"};
+        QTest::newRow("needs ace-king wrapping") << wrapping << 1 << true << int(Verdict::Winnable) << 0;
+        QTest::newRow("lost without wrapping") << wrapping << 1 << false << int(Verdict::NotWinnable) << 0;
+    }
+
+    void smallPositions()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, baseRank);
+        QFETCH(bool, wrap);
+        QFETCH(int, verdict);
+        QFETCH(int, redeals);
+        const Position start = positionOf(lines);
+        int cards = 0;
+        for (const Pile& p : start.piles) cards += p.size;
+        QCOMPARE(cards, kCards);
+        for (const bool autoplay : {false, true}) {
+            Rules rules = klondike(autoplay);
+            rules.piles = 3;
+            rules.baseRank = baseRank;
+            rules.wrap = wrap;
+            if (wrap || baseRank != 0) rules.space = 13;
+            if (QTest::currentDataTag() == QLatin1String("needs a redeal")) rules.space = 0;
+            const Result r = Solve(rules, start);
+            QCOMPARE(int(r.verdict), verdict);
+            if (r.verdict != Verdict::Winnable) continue;
+            checkLine(rules, start, r.line);
+            QCOMPARE(count(r.line, Move::Redeal), redeals);
+            if (QTest::currentDataTag() == QLatin1String("won in one move"))
+                QCOMPARE(int(r.line.size()), autoplay ? 0 : 1);
+        }
+    }
+
+    // Deals of every standard game: each winning line, made on the table as
+    // a player would make it, ends in the win; each "not winnable" answer
+    // holds when the search tries its moves in reverse order and without
+    // merging exchangeable piles.
+    void dealsAnsweredTwiceAndLinesPlayed()
+    {
+        m_table = TableFixture::FreshSession();
+        int won = 0, lost = 0;
+        for (const QString& name : Definitions::StandardGameNames()) {
+            for (int deal = 1; deal <= 12; ++deal) {
+                const bool autoplay = deal % 3 != 0;
+                OptionSettings::AutoPlay.Save(autoplay ? 1 : 0);
+                QString error;
+                QVERIFY2(DealByName(name, deal, error), qPrintable(error));
+                const Rules rules = RulesOf(app::definitions().Definition(), autoplay);
+                const Position dealt = PositionOfTable(app::table(), app::layout());
+                const Result r = Solve(rules, dealt, Limits{2.0});
+                if (r.verdict == Verdict::NotWinnable) {
+                    ++lost;
+                    const Result again = Solve(rules, dealt, Limits{20.0}, SearchOptions{false, true});
+                    QVERIFY2(again.verdict != Verdict::Winnable, qPrintable(name + QString::number(deal)));
+                }
+                if (r.verdict != Verdict::Winnable) continue;
+                ++won;
+                checkLine(rules, dealt, r.line);
+                // The same moves on the table, with its own automatic moves.
+                app::game().SetGame_Running(true);
+                app::game().SetGame_Status(1);
+                app::journal().ClearTRANS();
+                app::table().AutoMoveCheck();
+                Board board(rules, dealt);
+                board.Settle();
+                for (const Move& m : r.line) {
+                    QVERIFY(PlayOnTable(app::table(), board.position(), m));
+                    board.Play(m);
+                    QVERIFY(board.position().SameTable(PositionOfTable(app::table(), app::layout()), rules.piles));
+                }
+                QCOMPARE(app::journal().TotalGoalCards(), short(52));
+                app::game().SetGame_Running(false);
+                app::game().SetGame_Status(0);
+            }
+        }
+        QVERIFY(won > 10);
+        qInfo("won %d, not winnable %d", won, lost);
+    }
+
+private:
+    std::unique_ptr<TableFixture> m_table;
+};
+
+QUORREL_TEST_MAIN(TestSolver)
+#include "tst_solver.moc"
