@@ -86,6 +86,7 @@ void ScoreStore::OpenScore(const QString& Player)
 void ScoreStore::OpenAllScore()
 {
     m_table.Clear();
+    m_loaded.clear();
     m_damaged = 0;
     m_readProblems.clear();
     const int count = PlayerSettings::PlayerCount();
@@ -108,9 +109,20 @@ QString ScoreStore::ReadProblemsText() const
 void ScoreStore::CloseScore()
 {
     m_table.Clear();
+    m_loaded = QList<ScoreRecord>();
     m_damaged = 0;
     m_readProblems.clear();
     clearTop();
+}
+
+const QList<ScoreRecord>& ScoreStore::Loaded() const
+{
+    if (m_loaded.size() != m_table.Size()) {
+        m_loaded.clear();
+        m_loaded.reserve(m_table.Size());
+        for (qsizetype i = 0; i < m_table.Size(); ++i) m_loaded.append(m_table.Record(i));
+    }
+    return m_loaded;
 }
 
 ScoreRecord ScoreStore::GetScore(qint32 i) const

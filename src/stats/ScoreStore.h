@@ -55,8 +55,10 @@ public:
     // True when the loaded table holds every record of the files.
     bool ReadComplete() const { return m_damaged == 0 && m_readProblems.isEmpty(); }
     ScoreRecord GetScore(qint32 i) const;
-    // The whole loaded table, in table order, for lists that show every record.
-    const QList<ScoreRecord>& Loaded() const { return m_table; }
+    // The whole loaded table, in table order, for lists that show every
+    // record. Made whole on the first call after a load (the table itself
+    // is kept compact) and valid until the table is next opened or closed.
+    const QList<ScoreRecord>& Loaded() const;
     // The n-th loaded record (from 1, in table order) of the game gName.
     ScoreRecord GetGameScore(const QString& gName, qint32 n) const;
 
@@ -104,6 +106,7 @@ private:
     void clearTop();
 
     ScoreTable m_table;
+    mutable QList<ScoreRecord> m_loaded;  // Loaded(), made on demand
     qint32 m_damaged = 0;
     QStringList m_readProblems;
     std::array<ScoreRecord, TopSize + 1> m_top;
