@@ -92,7 +92,7 @@ class TestFuzzGameFiles : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void init() { m_table = TableFixture::FreshSession(true); }
+    void init() { m_table = TableFixture::FreshSession(true, QStringLiteral("Player1")); }
     void cleanup() { m_table.reset(); }
 
     void mutatedGameFilesAreTakenWholeOrRefusedCleanly()
@@ -124,7 +124,7 @@ private slots:
                 ++taken;
                 QVERIFY2(fiftyTwoDistinctCards(), qPrintable(QStringLiteral("round %1").arg(round)));
                 QCOMPARE(app::journal().GetTransID(), app::journal().GetTransTop());
-                QVERIFY(m_table->prompts.messages.isEmpty());
+                QVERIFY2(m_table->prompts.messages.isEmpty(), qPrintable(m_table->prompts.lastMessage()));
             } else {
                 QCOMPARE(m_table->prompts.messages.size(), 1);
                 QVERIFY(m_table->prompts.lastMessage().contains(file));
