@@ -2,6 +2,7 @@
 // hangs; a file that is taken holds rules the studio offers and deals 52
 // distinct cards; a refused one leaves the current rules as they were.
 #include "core/App.h"
+#include "core/GameCatalogue.h"
 #include "engine/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
@@ -28,6 +29,8 @@ private slots:
         def.GameName = QStringLiteral("Fuzzed");
         const QByteArray good = Definitions::StudioFileText(def);
         const QString path = Definitions::StudioFilePath(QStringLiteral("Fuzzed"));
+        QVERIFY(WriteFileBytes(path, good));
+        app::catalogue().Refresh_NewGames();
         QRandomGenerator random(99);
         int taken = 0;
         for (int round = 0; round < 2000; ++round) {
