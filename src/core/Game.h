@@ -87,16 +87,14 @@ public:
 
     // ---- Kept against a crash -----------------------------------------------
     // While a game is in play it is written after its moves, at most once
-    // every KeepIntervalMs, to the unfinished-game file ("UnFin" of section
-    // "General" then reads 2 until the game ends), or for a pending game to
+    // every KeepIntervalMs, to the unfinished-game file ("UnFinKept" of
+    // section "General" then reads 1 until the game ends), or for a pending game to
     // its own pending file. A crash therefore loses at most the moves of the
     // last interval; the next start finds the game as after a normal exit.
     static constexpr int KeepIntervalMs = 250;
     // Writes the game in play now if anything changed since it was last
     // written; the timer calls it.
     void KeepNow();
-    // UnFin's value while a game in play is being kept.
-    static constexpr int UnFinKept = 2;
 
     // ---- Values ----------------------------------------------------------------
     QString GameName() const { return m_gameName; }

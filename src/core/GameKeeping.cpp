@@ -20,8 +20,7 @@ void Game::startKeeping()
 {
     m_keptOnce = false;
     m_keepFailureTold = false;
-    if (m_loadingType != PendingGame && GeneralSettings::UnFin.Get() != UnFinKept)
-        GeneralSettings::UnFin.Save(UnFinKept);
+    if (m_loadingType != PendingGame && GeneralSettings::UnFinKept.Get() != 1) GeneralSettings::UnFinKept.Save(1);
     KeepNow();
     if (!m_keepTimer) {
         m_keepTimer = std::make_unique<QTimer>();
@@ -38,7 +37,7 @@ void Game::stopKeeping()
     // to bring back after a crash. A pending game's file is its own.
     if (m_keptOnce && m_loadingType != PendingGame) app::fileSystem().DeleteFile(app::catalogue().UnFinFile());
     m_keptOnce = false;
-    if (GeneralSettings::UnFin.Get() == UnFinKept) GeneralSettings::UnFin.Save(0);
+    if (GeneralSettings::UnFinKept.Get() != 0) GeneralSettings::UnFinKept.Save(0);
 }
 
 void Game::KeepNow()

@@ -84,7 +84,6 @@ void endCrashedGame()
         session.EndGame(false, true);
         session.ClearArea();
     }
-    GeneralSettings::UnFin.Save(0);
 }
 
 }  // namespace
@@ -153,18 +152,22 @@ QString UnfinishedGameQuestion()
 void StartGameStep(const QString& commandLine, const StartGameHooks& hooks)
 {
     const QString fileName = commandLine.trimmed();
-    // A game kept against a crash (UnFin 2) comes back as a kept unfinished
-    // game would, or ends as the shut-down would have ended it.
-    int unfin = GeneralSettings::UnFin.Get();
-    if (unfin == Game::UnFinKept && OptionSettings::GameSave.Get() != 1) {
-        try {
-            endCrashedGame();
-        } catch (...) {
-            qWarning("The game of the last run could not be ended");
+    // A game kept against a crash comes back as a kept unfinished game
+    // would, or ends as the shut-down would have ended it.
+    bool unfinished = GeneralSettings::UnFin.Get() == 1;
+    if (GeneralSettings::UnFinKept.Get() == 1) {
+        if (OptionSettings::GameSave.Get() == 1) {
+            unfinished = true;
+        } else {
+            try {
+                endCrashedGame();
+            } catch (...) {
+                qWarning("The game of the last run could not be ended");
+            }
+            GeneralSettings::UnFinKept.Save(0);
+            unfinished = false;
         }
-        unfin = 0;
     }
-    const bool unfinished = unfin == 1 || unfin == Game::UnFinKept;
     if (fileName.isEmpty()) {
         if (unfinished)
             playUnfinishedGame(hooks);

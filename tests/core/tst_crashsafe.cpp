@@ -144,7 +144,7 @@ private slots:
         Run run;
         QCOMPARE(nextStart(), QStringList{QStringLiteral("select")});
         QCOMPARE(app::game().Game_Status(), short(Game::NoGame));
-        QCOMPARE(GeneralSettings::UnFin.Get(), 0);
+        QCOMPARE(GeneralSettings::UnFinKept.Get(), 0);
         const QByteArray scores = ReadFileBytes(ScoreFilePath(PlayerSettings::CurrentPlayer()));
         QCOMPARE(scores.count('\n'), 1);
         // The deal, its time and moves, as the shut-down would have recorded them.
@@ -180,7 +180,7 @@ private slots:
         Run run;
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
-        QCOMPARE(GeneralSettings::UnFin.Get(), int(Game::UnFinKept));
+        QCOMPARE(GeneralSettings::UnFinKept.Get(), 1);
         makeMoves(5);
         short speed = 0;
         QVERIFY(app::journal().Undo(speed));
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(ReadGameFile(app::catalogue().UnFinFile(), file).ok());
         QCOMPARE(file.moves.size(), qsizetype(app::journal().GetTransID()));
         app::game().EndGame(false, false);
-        QCOMPARE(GeneralSettings::UnFin.Get(), 0);
+        QCOMPARE(GeneralSettings::UnFinKept.Get(), 0);
     }
 };
 
