@@ -5,6 +5,8 @@
 #include "cli/ReportVerb.h"
 #include "cli/SolveVerb.h"
 
+#include <cstdio>
+
 namespace cli {
 
 const QList<Verb>& Verbs()
@@ -24,6 +26,19 @@ void StartHeadless()
 {
     app::Create(Services{});
     Lifecycle::SetupProduct();
+}
+
+bool PrintLines(const QStringList& lines)
+{
+    bool written = true;
+    for (const QString& line : lines) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()))
+            written = false;
+    }
+    written = std::fflush(stdout) == 0 && !std::ferror(stdout) && written;
+    if (!written) std::fputs("quorrel-cli: standard output could not be written\n", stderr);
+    return written;
 }
 
 }  // namespace cli

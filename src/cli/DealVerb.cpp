@@ -31,8 +31,7 @@ int Deal(const QStringList& args)
         if (!app::table().Init(args.at(1))) {
             status = kBadArguments;
         } else {
-            for (const QString& line : TableLines(app::table(), app::layout()))
-                std::printf("%s\n", qPrintable(line));
+            if (!PrintLines(TableLines(app::table(), app::layout()))) status = kNotWritten;
         }
     }
     app::Release();

@@ -2,12 +2,11 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
-#include "engine/TablePrinter.h"
-#include "engine/Definitions.h"
 #include "engine/TableLayout.h"
+#include "engine/TablePrinter.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/Journal.h"
+#include "journal/GameFileReplay.h"
 
 #include <cstdio>
 
@@ -15,7 +14,7 @@ namespace cli {
 
 namespace {
 
-void printHeader(const GameFileHeader& h)
+QStringList headerLines(const GameFileHeader& h)
 {
     const QList<QPair<const char*, QString>> fields = {
         {"GameName", h.GameName},
@@ -38,24 +37,9 @@ void printHeader(const GameFileHeader& h)
         {"MOrder", QString::number(h.MOrder)},
         {"Suits", QString::number(h.Suits)},
     };
-    for (const auto& [name, value] : fields) std::printf("%s: %s\n", name, qPrintable(value));
-}
-
-// Deals the file's game and redoes every move; the check says why not.
-GameFileCheck rebuild(const QString& path, GameFile& file)
-{
-    GameFileCheck check = ReadGameFile(path, file);
-    if (!check.ok()) return check;
-    if (!FileRulesUsable(file.header)) return {GameFileProblem::UnknownRules, 0};
-    Definitions& custom = app::definitions();
-    custom.LoadGameHeader(file.header);
-    custom.Init(file.header.GameName);
-    app::layout().BuildLayout();
-    if (!app::table().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
-    Journal& journal = app::journal();
-    journal.Load(file.moves);
-    if (!journal.ReplayAll()) return {GameFileProblem::NotThisDeal, journal.GetTransID() + 1};
-    return check;
+    QStringList lines;
+    for (const auto& [name, value] : fields) lines << QLatin1String(name) + QStringLiteral(": ") + value;
+    return lines;
 }
 
 }  // namespace
@@ -68,15 +52,14 @@ int Replay(const QStringList& args)
     }
     StartHeadless();
     GameFile file;
-    const GameFileCheck check = rebuild(args.at(0), file);
+    GameFileCheck check = ReadGameFile(args.at(0), file);
+    if (check.ok()) check = ReplayGameFile(file);
     int status = kDone;
     if (!check.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(GameFileProblemMessage(args.at(0), check)));
         status = kBadArguments;
-    } else {
-        printHeader(file.header);
-        for (const QString& line : TableLines(app::table(), app::layout()))
-            std::printf("%s\n", qPrintable(line));
+    } else if (!PrintLines(headerLines(file.header) + TableLines(app::table(), app::layout()))) {
+        status = kNotWritten;
     }
     app::Release();
     return status;

@@ -46,10 +46,10 @@ int RunReportVerb(const QStringList& args)
 
     ProgramObjects objects;
     ScoreStore& score = app::scores();
+    // Files that cannot be read and skipped lines are told on standard error.
     score.OpenAllScore();
-    if (score.DamagedLines() > 0)
-        std::fprintf(stderr, "%d damaged score-file lines skipped\n", int(score.DamagedLines()));
-    int status = 0;
+    int status = score.ReadComplete() ? 0 : 1;
+    QString why;
     if (outFile.isEmpty()) {
         std::fflush(stdout);
         QFile out;
@@ -57,8 +57,8 @@ int RunReportVerb(const QStringList& args)
             std::fputs("quorrel-cli report: the report could not be written\n", stderr);
             status = 2;
         }
-    } else if (!score.WriteReport(outFile)) {
-        std::fprintf(stderr, "quorrel-cli report: cannot write %s\n", qPrintable(outFile));
+    } else if (!score.WriteReport(outFile, &why)) {
+        std::fprintf(stderr, "quorrel-cli report: %s\n", qPrintable(why));
         status = 2;
     }
     score.CloseScore();

@@ -9,12 +9,12 @@
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
 #include "journal/Journal.h"
+#include "platform/SafeFile.h"
 #include "settings/OptionSettings.h"
 #include "solver/SampleStats.h"
 #include "solver/Solver.h"
 #include "solver/TablePosition.h"
 
-#include <QSaveFile>
 #include <QThread>
 #include <atomic>
 #include <cmath>
@@ -109,11 +109,9 @@ bool saveLine(const Options& o, const solver::Rules& rules, const solver::Positi
     header.SetDefinition(app::definitions().Definition());
     QList<Transaction> moves;
     for (short i = 1; i <= journal.GetTransID(); ++i) moves << journal.Trans(i);
-    const QByteArray text = GameFileText(header, moves);
-    QSaveFile file(o.save);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-        return true;
-    std::fprintf(stderr, "Cannot write %s\n", qPrintable(o.save));
+    QString why;
+    if (WriteWholeFile(o.save, GameFileText(header, moves), &why)) return true;
+    std::fprintf(stderr, "%s\n", qPrintable(why));
     return false;
 }
 
@@ -125,16 +123,16 @@ int solveOne(const Options& o, const solver::Rules& rules)
     const solver::Result r = solver::Solve(rules, dealt, limits);
     switch (r.verdict) {
     case solver::Verdict::Winnable:
-        std::printf("winnable in %d moves\n", int(r.line.size()));
+        if (!cli::PrintLines({QStringLiteral("winnable in %1 moves").arg(r.line.size())})) return cli::kNotWritten;
         if (!o.save.isEmpty() && !saveLine(o, rules, dealt, r.line)) return cli::kBadArguments;
         return cli::kDone;
     case solver::Verdict::NotWinnable:
-        std::printf("not winnable\n");
+        if (!cli::PrintLines({QStringLiteral("not winnable")})) return cli::kNotWritten;
         return kNotWinnable;
     case solver::Verdict::Unknown:
         break;
     }
-    std::printf("unknown\n");
+    if (!cli::PrintLines({QStringLiteral("unknown")})) return cli::kNotWritten;
     return kUnknown;
 }
 
@@ -177,9 +175,7 @@ int solveSample(const Options& o, const solver::Rules& rules)
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& t : workers) t.join();
-    for (const QString& line : solver::SampleReport(entries, o.limit))
-        std::printf("%s\n", qPrintable(line));
-    return cli::kDone;
+    return cli::PrintLines(solver::SampleReport(entries, o.limit)) ? cli::kDone : cli::kNotWritten;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -143,6 +144,40 @@ void setSurface(ITableSurface* surface)
 void setMenuIcons(IMenuIcons* menuIcons)
 {
     objects().services.menuIcons = menuIcons ? menuIcons : &objects().noMenuIcons;
+}
+
+struct Sandbox::Saved {
+    std::unique_ptr<TableLayout> games;
+    std::unique_ptr<Journal> engine;
+    std::unique_ptr<Game> gamePlay;
+    std::unique_ptr<Definitions> custom;
+    std::unique_ptr<TableModel> play;
+    ITableSurface* surface = nullptr;
+    NullSurface nothingDrawn;
+};
+
+Sandbox::Sandbox() : m_saved(new Saved)
+{
+    Objects& o = objects();
+    auto custom = std::make_unique<Definitions>(*o.custom);
+    m_saved->games = std::exchange(o.games, std::make_unique<TableLayout>());
+    m_saved->engine = std::exchange(o.engine, std::make_unique<Journal>());
+    m_saved->gamePlay = std::exchange(o.gamePlay, std::make_unique<Game>());
+    m_saved->custom = std::exchange(o.custom, std::move(custom));
+    m_saved->play = std::exchange(o.play, std::make_unique<TableModel>());
+    m_saved->surface = std::exchange(o.services.surface, &m_saved->nothingDrawn);
+}
+
+Sandbox::~Sandbox()
+{
+    Objects& o = objects();
+    o.services.surface = m_saved->surface;
+    o.play = std::move(m_saved->play);
+    o.custom = std::move(m_saved->custom);
+    o.gamePlay = std::move(m_saved->gamePlay);
+    o.engine = std::move(m_saved->engine);
+    o.games = std::move(m_saved->games);
+    delete m_saved;
 }
 
 }  // namespace app

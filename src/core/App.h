@@ -63,4 +63,19 @@ void setSurface(ITableSurface* surface);
 // Swaps the menu-icon service (the main window hands in its own).
 void setMenuIcons(IMenuIcons* menuIcons);
 
+// While one lives, table(), layout(), journal(), definitions() and game()
+// are private objects on a surface that draws nothing, starting with the
+// current definition: a game can be dealt and redone to check it without
+// touching the game in play. The objects come back when it goes.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+private:
+    struct Saved;
+    Saved* m_saved;
+};
+
 }  // namespace app

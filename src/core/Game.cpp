@@ -104,6 +104,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     // The automatic moves of a new deal run once the game is in play, so
     // that they are made and recorded like every later one.
     if (cLoadType == NewGame) app::table().AutoMoveCheck();
+    startKeeping();
     Update_Title();
     return true;
 }

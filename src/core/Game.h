@@ -6,12 +6,16 @@
 // The implementation is split by job: Game.cpp (starting games),
 // GameLoading.cpp (games from files and favourites), GameEnd.cpp
 // (ending, clearing, shut-down), GameValues.cpp (derived values, clock,
-// caption) and GameRecord.cpp (the score store's part).
+// caption), GameRecord.cpp (the score store's part) and GameKeeping.cpp
+// (the game in play kept on disk against a crash).
 #include "core/SessionWindow.h"
 
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <memory>
+
+class QTimer;
 
 class Game {
 public:
@@ -25,7 +29,10 @@ public:
     // Game_Status.
     enum Status : short { NoGame = 0, InPlay = 1, FinishedShown = 2 };
 
-    Game() = default;
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // ---- Starting a game -----------------------------------------------------
     // The one way a game begins. A game number that is not a number, or (for
@@ -78,6 +85,17 @@ public:
     // ended and recorded.
     void Unload();
 
+    // ---- Kept against a crash -----------------------------------------------
+    // While a game is in play it is written after its moves, at most once
+    // every KeepIntervalMs, to the unfinished-game file ("UnFinKept" of
+    // section "General" then reads 1 until the game ends), or for a pending game to
+    // its own pending file. A crash therefore loses at most the moves of the
+    // last interval; the next start finds the game as after a normal exit.
+    static constexpr int KeepIntervalMs = 250;
+    // Writes the game in play now if anything changed since it was last
+    // written; the timer calls it.
+    void KeepNow();
+
     // ---- Values ----------------------------------------------------------------
     QString GameName() const { return m_gameName; }
     QVariant GameNo() const { return m_gameNo; }
@@ -118,6 +136,8 @@ private:
     // Sets the paused flag and shows it in the window.
     void showPaused(bool paused);
     void RecordEndedGame(bool win, bool addToSession);
+    void startKeeping();
+    void stopKeeping();
 
     QString m_gameName;
     QVariant m_gameNo;
@@ -134,4 +154,8 @@ private:
     // The first move of an opened file that did not fit its deal.
     int m_badMove = 0;
     SessionWindow m_window;
+    std::unique_ptr<QTimer> m_keepTimer;
+    unsigned m_keptRevision = 0;
+    bool m_keptOnce = false;
+    bool m_keepFailureTold = false;
 };

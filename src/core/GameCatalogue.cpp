@@ -8,6 +8,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IHelpViewer.h"
 #include "platform/Pictures.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -163,10 +164,7 @@ bool GameCatalogue::CreateDefaultSchemeFile() const
 {
     const QString path = DefaultSchemeFile();
     if (app::fileSystem().FileExists(path)) return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(PrintZoneLine({0, 128, 0, 128, 0, 0}).toLatin1());
-    return file.commit();
+    return WriteWholeFile(path, PrintZoneLine({0, 128, 0, 128, 0, 0}).toLatin1());
 }
 
 QString GameCatalogue::DefaultCustImageFile() const

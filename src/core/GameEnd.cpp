@@ -25,6 +25,7 @@ void Game::EndGame(bool Win, bool bTerminate)
 
 void Game::ClearArea()
 {
+    stopKeeping();
     StopClock();
     m_running = false;
     m_status = NoGame;
@@ -40,6 +41,8 @@ void Game::ClearArea()
 
 void Game::Unload()
 {
+    // The game is kept or ended for good below; no copy is written after.
+    stopKeeping();
     GeneralSettings::UnFin.Save(0);
     if (m_status != InPlay) return;
     if (m_loadingType != PendingGame && OptionSettings::GameSave.Get() == 1) {

@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "engine/Definitions.h"
 #include "journal/GameFile.h"
+#include "journal/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "journal/SavedGameFiles.h"
 #include "library/FavoriteFile.h"
@@ -34,19 +35,19 @@ bool Game::PlayPendFile(const QString& fName)
 
 bool Game::openGameFile(const QString& fName, short loadType, bool bRecent)
 {
-    // Opening a file ends the game in play first, whatever the file holds;
-    // a file that cannot be used then leaves the table empty.
-    if (m_status == InPlay) EndGame(false, false);
-    else if (m_status == FinishedShown) ClearArea();
-
-    // The whole file is read and checked before any card is dealt.
+    // The whole file is read and checked, every move redone on a table of
+    // its own, before the game in play is touched: a file that is refused
+    // leaves that game exactly as it was.
     GameFile file;
     GameFileCheck check = ReadGameFile(fName, file);
-    if (check.ok() && !FileRulesUsable(file.header)) check = {GameFileProblem::UnknownRules, 0};
+    if (check.ok()) check = CheckGameFile(file);
     if (!check.ok()) {
         tellFileProblem(fName, check);
         return false;
     }
+
+    if (m_status == InPlay) EndGame(false, false);
+    else if (m_status == FinishedShown) ClearArea();
 
     app::journal().Load(file.moves);
     app::definitions().LoadGameHeader(file.header);
@@ -58,12 +59,10 @@ bool Game::openGameFile(const QString& fName, short loadType, bool bRecent)
         return false;
     }
     if (bRecent) RecentSlots::AddOpened(fName);
-    if (loadType == PendingGame) {
-        // While it is played, a pending game is out of the list; leaving it
-        // unfinished writes it back (EndGame).
-        PendingList::MarkNowPlaying(fName);
-        app::fileSystem().DeleteFile(fName);
-    }
+    // A pending game's file stays on disk while it is played, kept up to
+    // date after its moves; leaving it unfinished writes it back (EndGame),
+    // winning it deletes it.
+    if (loadType == PendingGame) PendingList::MarkNowPlaying(fName);
     return true;
 }
 

@@ -9,6 +9,9 @@ inline constexpr const char* Section = "General";
 
 // 1 while an unfinished-game file from the last run exists.
 inline constexpr IntSetting UnFin{Section, "UnFin", 0};
+// 1 while a game in play is kept in the unfinished-game file against a
+// crash; still 1 at the next start means the last run did not shut down.
+inline constexpr IntSetting UnFinKept{Section, "UnFinKept", 0};
 // Name of the last game started.
 inline constexpr TextSetting LastGName{Section, "LastGName", ""};
 

@@ -15,6 +15,7 @@
 #include "platform/IHelpViewer.h"
 #include "platform/IPrompts.h"
 #include "settings/FileTypes.h"
+#include "settings/OptionSettings.h"
 #include "settings/Settings.h"
 #include "stats/PlayerSettings.h"
 
@@ -70,6 +71,19 @@ void playFile(const StartGameHooks& hooks, const QString& fileName, bool addToRe
 void playUnfinishedGame(const StartGameHooks& hooks)
 {
     playFile(hooks, app::catalogue().UnFinFile(), false);
+}
+
+// The last run ended without its shut-down (a crash, a power cut) while a
+// game was in play, and the player does not keep unfinished games: the
+// game is ended now as the shut-down would have ended it, recorded as lost
+// and saved automatically.
+void endCrashedGame()
+{
+    Game& session = app::game();
+    if (session.PlayFile(app::catalogue().UnFinFile(), false)) {
+        session.EndGame(false, true);
+        session.ClearArea();
+    }
 }
 
 }  // namespace
@@ -139,7 +153,22 @@ QString UnfinishedGameQuestion()
 void StartGameStep(const QString& commandLine, const StartGameHooks& hooks)
 {
     const QString fileName = commandLine.trimmed();
-    const bool unfinished = GeneralSettings::UnFin.Get() == 1;
+    // A game kept against a crash comes back as a kept unfinished game
+    // would, or ends as the shut-down would have ended it.
+    bool unfinished = GeneralSettings::UnFin.Get() == 1;
+    if (GeneralSettings::UnFinKept.Get() == 1) {
+        if (OptionSettings::GameSave.Get() == 1) {
+            unfinished = true;
+        } else {
+            try {
+                endCrashedGame();
+            } catch (...) {
+                qWarning("The game of the last run could not be ended");
+            }
+            GeneralSettings::UnFinKept.Save(0);
+            unfinished = false;
+        }
+    }
     if (fileName.isEmpty()) {
         if (unfinished)
             playUnfinishedGame(hooks);

@@ -7,11 +7,11 @@
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/Pictures.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSet>
 #include <array>
 
@@ -199,11 +199,9 @@ namespace {
 
 bool readStudioFile(const QString& path, GameDefinition& def)
 {
-    if (!app::fileSystem().FileExists(path)) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
     // A definition file is a few dozen bytes; anything huge is not one.
-    const QByteArray bytes = file.read(64 * 1024);
+    QByteArray bytes;
+    if (ReadWholeFile(path, 64 * 1024, bytes) != ReadProblem::None) return false;
     return Definitions::ParseStudioFile(bytes, def);
 }
 
@@ -238,11 +236,9 @@ bool Definitions::SaveStudioGame(const QString& GameName, bool mAdd, bool mGameE
             MsgIcon::Error, MsgButtons::YesNo);
         if (answer != MsgAnswer::Yes) return false;
     }
-    QSaveFile file(path);
-    const QByteArray text = StudioFileText(m_def);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        prompts.Message(QStringLiteral("Could not save Game : ") + GameName
-                            + QStringLiteral("\nThe file \"") + path + QStringLiteral("\" cannot be written."),
+    QString why;
+    if (!WriteWholeFile(path, StudioFileText(m_def), &why)) {
+        prompts.Message(QStringLiteral("Could not save Game : ") + GameName + QLatin1Char('\n') + why,
                         MsgIcon::Error, MsgButtons::Ok);
         return false;
     }

@@ -135,6 +135,8 @@ public:
     void MouseMove(short picID, int x, int y);
     void MouseUp(short picID);
     bool OnTarget(short picID, short cell, short pile, short pos, bool loose) const;
+    // A double-click: a face-up top card goes home when a foundation takes
+    // it; on the stock it is one more press (a card dealt).
     void DoubleClick(short picID);
 
     bool Dragging() const { return m_dragging; }

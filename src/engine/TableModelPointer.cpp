@@ -128,7 +128,13 @@ void TableModel::DoubleClick(short picID)
 {
     if (app::game().Game_Status() != 1 || !validCard(picID)) return;
     const TablePlace place = CardPlace(picID);
-    if (place.Cell == area::Foundation || place.Cell == area::Stock) return;
+    // Quick presses on the stock are each a press: the second of a
+    // double-click deals the next card like the first.
+    if (place.Cell == area::Stock) {
+        PressCard(picID, 0, 0);
+        return;
+    }
+    if (place.Cell == area::Foundation) return;
     if (FaceMode(picID) != -1 || place.Pos != GetTop(place.Cell, place.Pile)) return;
     for (short p = 0; p < app::layout().Piles(area::Foundation); ++p) {
         if (FoundationAccepts(picID, p)) {

@@ -8,14 +8,12 @@
 #include "engine/Definitions.h"
 #include "engine/TableModel.h"
 #include "platform/IFileSystem.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 #include <limits>
 
 namespace {
 
-// The longest journal written in the print form is under 5 MB.
-constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 constexpr int kFieldsPerMove = 10;
 constexpr short kLastCard = TableModel::kMaxCards - 1;
 constexpr short kLastPile = TableModel::kMaxPiles - 1;
@@ -96,6 +94,7 @@ GameFileCheck ParseGameFile(const QByteArray& bytes, GameFile& file)
         Transaction t;
         if (!parseMove(line, t)) return {GameFileProblem::BadMove, int(i) + 1};
         parsed.moves.append(t);
+        parsed.moveLines.append(int(i) + 1);
     }
     file = parsed;
     return {};
@@ -103,12 +102,13 @@ GameFileCheck ParseGameFile(const QByteArray& bytes, GameFile& file)
 
 GameFileCheck ReadGameFile(const QString& path, GameFile& file)
 {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {GameFileProblem::Unreadable, 0};
-    if (f.size() > kMaxFileBytes) return {GameFileProblem::TooLarge, 0};
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
-    f.close();
-    if (bytes.size() > kMaxFileBytes) return {GameFileProblem::TooLarge, 0};
+    QByteArray bytes;
+    switch (ReadWholeFile(path, GameFileMaxBytes, bytes)) {
+    case ReadProblem::None: break;
+    case ReadProblem::NotAFile: return {GameFileProblem::NotAFile, 0};
+    case ReadProblem::TooLarge: return {GameFileProblem::TooLarge, 0};
+    default: return {GameFileProblem::Unreadable, 0};
+    }
     GameFile parsed;
     const GameFileCheck check = ParseGameFile(bytes, parsed);
     if (!check.ok()) return check;
@@ -151,6 +151,9 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
     case GameFileProblem::Unreadable:
         why = QStringLiteral("The file does not exist or cannot be read.");
         break;
+    case GameFileProblem::NotAFile:
+        why = QStringLiteral("It is not a regular file.");
+        break;
     case GameFileProblem::TooLarge:
         why = QStringLiteral("The file is far too large to be a game file.");
         break;
@@ -170,7 +173,19 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
         why = QStringLiteral("The file is damaged: the rules of its game are not valid.");
         break;
     case GameFileProblem::NotThisDeal:
-        why = QStringLiteral("The file is damaged: move %1 does not fit the game's deal.").arg(check.line);
+        why = QStringLiteral("The file is damaged: the move on line %1 does not fit the game's deal.").arg(check.line);
+        break;
+    case GameFileProblem::NotAllowed:
+        why = QStringLiteral("The file is damaged: the move on line %1 is not allowed by the rules of the game.")
+                  .arg(check.line);
+        break;
+    case GameFileProblem::MovesDisagree:
+        why = QStringLiteral("The file is damaged: line %1 gives a number of moves the file does not hold.")
+                  .arg(check.line);
+        break;
+    case GameFileProblem::PercentageDisagrees:
+        why = QStringLiteral("The file is damaged: line %1 gives a percentage its moves do not reach.")
+                  .arg(check.line);
         break;
     }
     return QStringLiteral("The game file \"%1\" cannot be opened.\n").arg(path) + why;

@@ -7,7 +7,8 @@
 // every move line holds ten whole numbers, and that each names a possible
 // card and place (card 0..51, area 0..4, pile 0..20, a position on the
 // table, a move kind 0..3, a group flag 0 or 1). Whether the moves fit the
-// deal is checked when they are redone (Journal::Redo).
+// deal and the game's rules, and agree with the header, is checked when
+// they are redone (GameFileReplay.h).
 #include "journal/GameFileHeader.h"
 #include "journal/Journal.h"
 
@@ -18,24 +19,33 @@
 struct GameFile {
     GameFileHeader header;
     QList<Transaction> moves;
+    QList<int> moveLines;  // the file line (from 1) of each move
 };
+
+// Game files are a few hundred kilobytes at most; the longest journal
+// written in the print form is under 5 MB.
+inline constexpr qint64 GameFileMaxBytes = 8 * 1024 * 1024;
 
 enum class GameFileProblem {
     None,
     Unreadable,    // missing, or cannot be opened
+    NotAFile,      // a folder, pipe, device or socket
     TooLarge,      // far larger than any game file
     Truncated,     // fewer than 18 header lines
     BadHeader,     // a header line that is not a valid value
     BadMove,       // a move line that is not ten numbers naming a possible move
     TooManyMoves,  // more moves than a journal holds
     UnknownRules,  // a game this installation does not know, with rules no game can have
-    NotThisDeal    // a move that does not fit the table when redone
+    NotThisDeal,   // a move that does not fit the table when redone
+    NotAllowed,    // a move the game's rules do not allow there
+    MovesDisagree, // the header's move count differs from the moves
+    PercentageDisagrees  // the header's percentage differs from the cards home
 };
 
 // A file's problem and where it lies.
 struct GameFileCheck {
     GameFileProblem problem = GameFileProblem::None;
-    int line = 0;  // the file line of a bad move; the move number for NotThisDeal
+    int line = 0;  // the file line at fault, from 1; 0 for the file as a whole
     bool ok() const { return problem == GameFileProblem::None; }
 };
 

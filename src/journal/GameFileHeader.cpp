@@ -2,9 +2,10 @@
 
 #include "core/App.h"
 #include "core/TextForms.h"
+#include "journal/GameFile.h"
 #include "platform/FileSystem.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -83,10 +84,10 @@ HeaderProblem ParseGameFileHeader(const QStringList& lines, GameFileHeader& head
 
 HeaderProblem ReadGameFileHeader(const QString& path, GameFileHeader& header)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return HeaderProblem::Unreadable;
-    const QStringList lines = SplitLines(DecodeFileText(file.read(kHeaderReadLimit)));
-    file.close();
+    SafeReader reader;
+    if (reader.Open(path, GameFileMaxBytes) != ReadProblem::None) return HeaderProblem::Unreadable;
+    const QStringList lines = SplitLines(DecodeFileText(reader.File().read(kHeaderReadLimit)));
+    reader.File().close();
     GameFileHeader h = header;
     const HeaderProblem problem = ParseGameFileHeader(lines, h);
     if (problem != HeaderProblem::None) return problem;

@@ -13,10 +13,10 @@
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "stats/PlayerList.h"
+#include "platform/SafeFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -83,14 +83,7 @@ QString ExportText(const QDateTime& when)
 
 bool WriteExport(const QString& path, const QDateTime& when)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ExportText(when).toLatin1();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, ExportText(when).toLatin1());
 }
 
 QString ExportFilter() { return QStringLiteral(" Game History (*.txt)|*.txt"); }

@@ -36,6 +36,7 @@ bool Journal::SaveTrans(short picID, short dCell, short dPile, short dPos, short
     if (m_busy || m_transID >= kMaxTransactions) return false;
     m_transID += 1;
     m_transTop = m_transID;
+    ++m_revision;
     if (m_trans.size() <= std::size_t(m_transID)) m_trans.resize(m_trans.size() + kGrowBy);
     const TableModel& play = app::table();
     Transaction& t = m_trans[m_transID];
@@ -63,6 +64,7 @@ void Journal::EndMulti()
     // the end of a new group.
     if (m_busy) return;
     if (m_transID > 0) m_trans[m_transID].Multi = 0;
+    ++m_revision;
     m_multiFlag = false;
 }
 
@@ -73,10 +75,12 @@ void Journal::ClearTRANS()
     m_transTop = 0;
     m_multiFlag = false;
     m_damaged = false;
+    m_brokeRules = false;
     m_limitTold = false;
     // A step still running belongs to the journal that is gone.
     m_busy = false;
     ++m_generation;
+    ++m_revision;
 }
 
 void Journal::Load(const QList<Transaction>& transactions)

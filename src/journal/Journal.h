@@ -64,12 +64,17 @@ public:
     // Brings the table to journal position newTid, by whole steps: inside a
     // group it stops on the group's far boundary.
     void MoveTo(short newTid);
-    // Redoes the whole journal at speed 0 (an opened game). True when every
-    // transaction fitted the table and the journal is fully applied.
+    // Redoes the whole journal at speed 0 (an opened game), checking each
+    // transaction against the game's rules as well as the table. True when
+    // every one was allowed and the journal is fully applied; otherwise the
+    // table stands before the first one that was not.
     bool ReplayAll();
     // True once a redo found a transaction that does not fit the table; reset
     // when the journal is cleared or loaded.
     bool Damaged() const { return m_damaged; }
+    // True when the last ReplayAll stopped at a move the rules do not allow
+    // (rather than one that does not fit the table at all).
+    bool BrokeRules() const { return m_brokeRules; }
     // True while an Undo or Redo step runs.
     bool Busy() const { return m_busy; }
 
@@ -80,6 +85,10 @@ public:
     bool RedoPossible() const { return m_transID < m_transTop; }
     // At least one move was made in this game, even if undone.
     bool MoveStarted() const { return m_transTop > 0; }
+    // Changes with every recorded, undone or redone transaction and every
+    // clearing or load: a copy on disk made at one revision is current while
+    // the revision stays.
+    unsigned Revision() const { return m_revision; }
 
     // The transaction at index 1..GetTransTop(); any other index reads as the
     // all-zero record.
@@ -103,6 +112,8 @@ public:
     // by name, transactions 1..GetTransID()) to a game file, replacing it
     // whole or not at all. On failure the player is told and false returned.
     bool SavetoFile(const QString& path);
+    // The same without telling the player; error, when given, says why.
+    bool WriteGameFile(const QString& path, QString* error = nullptr);
     // Replaces the journal by the transactions of a game file. False, with
     // the journal untouched, when the file cannot be read or is damaged.
     bool LoadFile(const QString& path);
@@ -114,6 +125,8 @@ private:
     bool undoStep(short& speed);
     bool redoStep(short& speed);
     bool fitsTable(const Transaction& t) const;
+    // Whether the game's rules allow t from the table as it stands.
+    bool allowedByRules(const Transaction& t) const;
 
     std::vector<Transaction> m_trans;  // index 0 always exists and stays all zero
     short m_transID = 0;
@@ -122,7 +135,12 @@ private:
     bool m_busy = false;
     bool m_damaged = false;
     bool m_limitTold = false;
+    // While ReplayAll runs: moves are checked against the rules too.
+    bool m_checkRules = false;
+    bool m_brokeRules = false;
+    short m_replayRedeals = 0;
     // Counts clearings and loads, so that a step in progress sees that the
     // journal under it was replaced and stops.
     unsigned m_generation = 0;
+    unsigned m_revision = 0;
 };

@@ -6,8 +6,8 @@
 #include "engine/Definitions.h"
 #include "journal/GameFile.h"
 #include "platform/IPrompts.h"
+#include "platform/SafeFile.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -33,15 +33,17 @@ GameFileHeader sessionHeader()
 
 bool Journal::SavetoFile(const QString& path)
 {
-    const QList<Transaction> applied(m_trans.begin() + 1, m_trans.begin() + 1 + m_transID);
-    const QByteArray text = GameFileText(sessionHeader(), applied);
-    QSaveFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-        && file.commit())
-        return true;
-    app::prompts().Message(QStringLiteral("The game could not be saved to \"%1\".").arg(path),
+    QString why;
+    if (WriteGameFile(path, &why)) return true;
+    app::prompts().Message(QStringLiteral("The game could not be saved to \"%1\".\n").arg(path) + why,
                            MsgIcon::Error, MsgButtons::Ok);
     return false;
+}
+
+bool Journal::WriteGameFile(const QString& path, QString* error)
+{
+    const QList<Transaction> applied(m_trans.begin() + 1, m_trans.begin() + 1 + m_transID);
+    return WriteWholeFile(path, GameFileText(sessionHeader(), applied), error);
 }
 
 bool Journal::LoadFile(const QString& path)

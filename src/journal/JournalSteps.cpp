@@ -71,6 +71,7 @@ bool Journal::undoStep(short& speed)
         if (t.tMod == TableModel::StockDealt) play.ChangeFaceMode(t.PicID, kFaceDown);
         else if (t.tMod == TableModel::RedealReturned) play.ChangeFaceMode(t.PicID, kFaceUp);
         m_transID -= 1;
+        ++m_revision;
         if (m_trans[m_transID].Multi != 1) return true;
     }
 }
@@ -94,7 +95,16 @@ bool Journal::redoStep(short& speed)
             m_damaged = true;
             return false;
         }
+        if (m_checkRules) {
+            if (!allowedByRules(t)) {
+                m_damaged = true;
+                m_brokeRules = true;
+                return false;
+            }
+            if (t.tMod == TableModel::RedealReturned && m_trans[m_transID].Multi != 1) ++m_replayRedeals;
+        }
         m_transID += 1;
+        ++m_revision;
         if (speed > kSoundSpeed) app::sounds().Redo();
         const bool moved = play.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, TableModel::JournalMove,
                                          speed, t.mCards, kFaceUp);
@@ -151,7 +161,11 @@ void Journal::RedoAll(short& speed)
 bool Journal::ReplayAll()
 {
     short speed = 0;
+    m_checkRules = true;
+    m_brokeRules = false;
+    m_replayRedeals = 0;
     RedoAll(speed);
+    m_checkRules = false;
     return !m_damaged && m_transID == m_transTop;
 }
 

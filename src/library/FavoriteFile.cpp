@@ -1,8 +1,8 @@
 #include "library/FavoriteFile.h"
 
 #include "core/TextForms.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 
 namespace {
 // A favourite is one short line; anything larger is not one.
@@ -11,9 +11,9 @@ constexpr qint64 kReadLimit = 64 * 1024;
 
 bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-    const QStringList lines = SplitLines(DecodeFileText(file.read(kReadLimit)));
+    QByteArray bytes;
+    if (ReadWholeFile(path, kReadLimit, bytes) != ReadProblem::None) return false;
+    const QStringList lines = SplitLines(DecodeFileText(bytes));
     if (lines.isEmpty()) return false;
     const QString& line = lines.first();
     const QStringList items = SplitItems(line);

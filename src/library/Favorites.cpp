@@ -11,9 +11,9 @@
 #include "platform/IFileSystem.h"
 #include "platform/IMenuIcons.h"
 #include "stats/PlayerList.h"
+#include "platform/SafeFile.h"
 
 #include <QMetaType>
-#include <QSaveFile>
 
 namespace Favorites {
 
@@ -106,8 +106,7 @@ bool WriteFavorite(const QString& path)
     const QByteArray line = WriteLine({WriteText(name), numberItem(session.GameNo()),
                                        WriteText(PlayerSettings::CurrentPlayer()), added})
                                 .toUtf8();
-    QSaveFile file(target);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
+    const bool written = WriteWholeFile(target, line);
     RebuildFavoritesMenu();
     return written;
 }

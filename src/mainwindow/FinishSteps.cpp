@@ -66,7 +66,12 @@ void LoadSteps()
     Game& session = app::game();
     session.StopClock();
     ignoringErrors([] { app::sounds().Win(); });
-    if (session.IsPending()) ignoringErrors([] { PendingList::RebuildPendingMenu(); });
+    if (session.IsPending()) {
+        // A won pending game leaves the list: its file stayed on disk while
+        // it was played.
+        ignoringErrors([&session] { app::fileSystem().DeleteFile(session.PendingPath()); });
+        ignoringErrors([] { PendingList::RebuildPendingMenu(); });
+    }
     // A finished game shown for its replay, or a table that is not a game
     // in play, was recorded when it was won.
     if (session.Game_Status() != Game::InPlay || !session.Game_Running()) return;

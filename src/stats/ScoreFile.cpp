@@ -41,20 +41,11 @@ bool readGameNo(const LineItem& item, QVariant& gameNo)
 
 bool readFigure(const LineItem& item, qint32& value) { return !item.quoted && ParseInt32(item.text, value); }
 
-// True when the file's last byte is not a line feed (an unfinished line).
-bool endsInsideLine(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return false;
-    char last = '\n';
-    return file.seek(file.size() - 1) && file.getChar(&last) && last != '\n';
-}
-
 }  // namespace
 
 bool IsSafePlayerFileName(const QString& player)
 {
-    if (player.isEmpty() || player.contains(QStringLiteral(".."))) return false;
+    if (player.isEmpty()) return false;
     for (QChar c : player) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             return false;
@@ -116,68 +107,61 @@ bool ParseScoreLine(const QString& line, const DateTextReader& dates, ScoreRecor
     if (!readGameNo(items.at(2), r.GameNo)) return false;
     if (!readFigure(items.at(3), r.Time) || !readFigure(items.at(4), r.Moves) || !readFigure(items.at(5), r.Score))
         return false;
-    if (items.at(6).quoted || !ParseInt16(items.at(6).text, r.Won)) return false;
+    if (items.at(6).quoted || !ParseInt16(items.at(6).text, r.Won) || (r.Won != 0 && r.Won != 1)) return false;
     record = r;
     return true;
 }
 
-bool AppendScoreLine(const QString& path, const QString& line)
+bool AppendScoreLine(const QString& path, const QString& line, QString* error)
 {
-    if (path.isEmpty()) return false;
-    QByteArray bytes = line.toUtf8();
-    if (endsInsideLine(path)) bytes.prepend(CrLf);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return AppendToFile(path, line.toUtf8(), true, error);
 }
 
-void ReadScoreFile(const QString& path, const QString& player, QList<ScoreRecord>& into, qint32& damaged)
+ReadProblem ReadScoreFile(const QString& path, const QString& player,
+                          const std::function<void(const ScoreRecord&)>& take, qint32& damaged)
 {
-    if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    SafeReader reader;
+    const ReadProblem problem = reader.Open(path, ScoreFileMaxBytes);
+    if (problem != ReadProblem::None) return problem;
+    QFile& file = reader.File();
 
-    // Most files are UTF-8 throughout; a file that is not is read line by
-    // line, so that older single-byte lines and newer UTF-8 lines both read.
+    // Most lines are UTF-8; one that is not is an older single-byte line.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString whole = utf8.decode(bytes);
-    const bool allUtf8 = !utf8.hasError();
-
-    const qsizetype needed = into.size() + bytes.count('\n');
-    if (into.capacity() < needed) into.reserve(qMax(needed, into.capacity() * 2));
     const DateTextReader dates;
-    qsizetype start = 0;
-    qsizetype startChar = 0;  // the same position in whole
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        if (lf < 0) {
-            // A last line without its line end is what a cut-short write leaves.
-            if (!bytes.mid(start).trimmed().isEmpty()) ++damaged;
-            break;
+    // A record line is well under this; a longer one is damage.
+    constexpr qint64 kLongestLine = 4096;
+    QByteArray bytes;
+    bool inLongLine = false;
+    while (!file.atEnd()) {
+        bytes = file.readLine(kLongestLine);
+        if (bytes.isEmpty()) break;
+        const bool complete = bytes.endsWith('\n');
+        if (inLongLine) {
+            // The rest of a line too long to be a record.
+            inLongLine = !complete;
+            continue;
         }
-        qsizetype end = lf;
-        if (end > start && bytes.at(end - 1) == '\r') --end;
-        QString line;
-        if (allUtf8) {
-            const qsizetype lfChar = whole.indexOf(QLatin1Char('\n'), startChar);
-            line = whole.mid(startChar, lfChar - startChar);
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            startChar = lfChar + 1;
-        } else {
-            line = DecodeFileText(bytes.mid(start, end - start));
+        if (!complete) {
+            // Too long, or a last line without its line end (what a
+            // cut-short write leaves).
+            inLongLine = !file.atEnd();
+            if (!bytes.trimmed().isEmpty()) ++damaged;
+            continue;
         }
-        start = lf + 1;
-        if (line.trimmed().isEmpty()) continue;
+        bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+        if (bytes.trimmed().isEmpty()) continue;
+        QString line = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            utf8.resetState();
+            line = DecodeFileText(bytes);
+        }
         ScoreRecord record;
         if (ParseScoreLine(line, dates, record)) {
             record.Player = player;
-            into.append(std::move(record));
+            take(record);
         } else {
             ++damaged;
         }
     }
+    return file.error() == QFileDevice::NoError ? ReadProblem::None : ReadProblem::Unreadable;
 }

@@ -6,17 +6,19 @@
 // date, game name, game number (bare digits, or a quoted text), seconds,
 // moves, score, won (1 or 0), ended by CR LF. Lines are only ever appended,
 // each with one write of the whole line.
+#include "platform/SafeFile.h"
 #include "stats/ScoreRecord.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class DateTextReader;
 
 // True when the name can make a score-file name that stays in the maker
-// folder: not empty, and without a path separator, ".." or a control
-// character.
+// folder: not empty, and without a path separator or a control character.
+// (Dots are harmless: the name always follows the folder's own name.)
 bool IsSafePlayerFileName(const QString& player);
 // The application data folder's path immediately followed by the player's
 // name and ".sre": "Quorrel 6.0Player1.sre" in the maker folder, beside the
@@ -39,9 +41,15 @@ bool ParseScoreLine(const QString& line, const DateTextReader& dates, ScoreRecor
 // Appends the line (one write of the whole line, then a flush). When the
 // file ends in the middle of a line (an earlier write cut short), a line end
 // goes first so that the new record stands on its own line.
-bool AppendScoreLine(const QString& path, const QString& line);
+// False (with error, when given, saying why) when it could not be written.
+bool AppendScoreLine(const QString& path, const QString& line, QString* error = nullptr);
 
-// Appends the records of a score file, each with Player set. A missing or
-// unreadable file adds nothing. Lines that do not read, and a last line
-// without its line end, are skipped and counted in damaged.
-void ReadScoreFile(const QString& path, const QString& player, QList<ScoreRecord>& into, qint32& damaged);
+// Score files beyond this size are refused (about four million games).
+inline constexpr qint64 ScoreFileMaxBytes = qint64(256) * 1024 * 1024;
+
+// Hands on the records of a score file, line by line, each with Player set.
+// A file that is missing, is not a regular file, is too large or cannot be
+// read adds nothing and gives its problem. Lines that do not read, and a
+// last line without its line end, are skipped and counted in damaged.
+ReadProblem ReadScoreFile(const QString& path, const QString& player,
+                          const std::function<void(const ScoreRecord&)>& take, qint32& damaged);

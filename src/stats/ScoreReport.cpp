@@ -9,11 +9,11 @@
 #include "core/GameCatalogue.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"
+#include "platform/SafeFile.h"
 #include "stats/PlayerList.h"
 #include "stats/ScoreFile.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace {
 
@@ -50,15 +50,15 @@ QString gameNoItem(const QVariant& gameNo)
     return (digits.startsWith(QLatin1Char('-')) ? digits : QLatin1Char(' ') + digits) + QLatin1Char(' ');
 }
 
-void addFullListLine(QString& text, const ScoreRecord& r, const DateTextWriter& dates)
+void addFullListLine(QString& text, const ScoreTable& table, const ScoreTable::Row& r, const DateTextWriter& dates)
 {
     PrintLine l;
-    l.Add(r.Recorded.isValid() ? dates.Short(r.Recorded.date()) : r.DateText).Zone();
-    l.Add(r.GameName.left(FullListNameWidth)).Zone();
-    l.Add(r.Player.left(FullListNameWidth)).Zone();
-    l.Add(r.Won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost")).Zone();
-    l.AddNumber(r.Score).Zone().AddNumber(r.Moves).Zone();
-    l.Add(TimeText(r.Time)).Add(QStringLiteral("     ")).Add(gameNoItem(r.GameNo));
+    l.Add(r.recorded.isValid() ? dates.Short(r.recorded.date()) : table.DateText(r)).Zone();
+    l.Add(table.GameName(r).left(FullListNameWidth)).Zone();
+    l.Add(table.Player(r).left(FullListNameWidth)).Zone();
+    l.Add(r.won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost")).Zone();
+    l.AddNumber(r.score).Zone().AddNumber(r.moves).Zone();
+    l.Add(TimeText(r.time)).Add(QStringLiteral("     ")).Add(gameNoItem(table.GameNo(r)));
     l.AppendTo(text);
 }
 
@@ -156,18 +156,20 @@ bool ScoreStore::WriteReportTo(QIODevice& device) const
     text += headings({QStringLiteral("Date"), QStringLiteral("Game"), QStringLiteral("Player"), QStringLiteral("Status"),
                       QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time"), QStringLiteral("Game No")});
     const DateTextWriter dates;
-    for (const ScoreRecord& r : m_table) {
-        addFullListLine(text, r, dates);
+    for (const ScoreTable::Row& r : m_table.Rows()) {
+        addFullListLine(text, m_table, r, dates);
         out.Pass();
     }
     return out.Flush();
 }
 
-bool ScoreStore::WriteReport(const QString& path) const
+bool ScoreStore::WriteReport(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return WriteReportTo(file) && file.commit();
+    SafeWriter writer(path);
+    const bool written = writer.Open() && WriteReportTo(writer.Device());
+    const bool done = writer.Commit() && written;
+    if (!done && error) *error = writer.Error();
+    return done;
 }
 
 void ScoreStore::ExportStat()
@@ -179,9 +181,13 @@ void ScoreStore::ExportStat()
     const QString path = app::prompts().SaveFile(request);
     if (path.isEmpty()) return;
     OpenAllScore();
-    const bool written = WriteReport(path);
+    QString why;
+    const bool written = WriteReport(path, &why);
     CloseScore();
     if (written)
         app::prompts().Message(QStringLiteral("Statistics Successfully Exported to ") + path, MsgIcon::Information,
+                               MsgButtons::Ok);
+    else
+        app::prompts().Message(QStringLiteral("The statistics could not be exported.\n") + why, MsgIcon::Error,
                                MsgButtons::Ok);
 }

@@ -44,11 +44,18 @@ bool ScoreStore::AddScore(qint16 mWon) { return AddScore(sessionGame(), mWon); }
 
 bool ScoreStore::AddScore(const EndedGame& game, qint16 mWon)
 {
-    const QString path = ScoreFilePath(PlayerSettings::CurrentPlayer());
-    if (path.isEmpty()) return false;
-    ScoreRecord r = recordOf(game, mWon);
-    r.DateText = GeneralDateText(app::clock().Now());
-    return AppendScoreLine(path, FormatScoreLine(r));
+    const QString player = PlayerSettings::CurrentPlayer();
+    const QString path = ScoreFilePath(player);
+    QString why = QStringLiteral("The player's name cannot be part of a file name.");
+    if (!path.isEmpty()) {
+        ScoreRecord r = recordOf(game, mWon);
+        r.DateText = GeneralDateText(app::clock().Now());
+        if (AppendScoreLine(path, FormatScoreLine(r), &why)) return true;
+    }
+    app::prompts().Message(QStringLiteral("The game could not be recorded in the statistics of \"%1\".\n").arg(player)
+                               + why,
+                           MsgIcon::Warning, MsgButtons::Ok);
+    return false;
 }
 
 void ScoreStore::AddSesGame(qint16 mWon) { AddSesGame(sessionGame(), mWon); }
@@ -64,32 +71,73 @@ void ScoreStore::AddSesGame(const EndedGame& game, qint16 mWon)
 
 void ScoreStore::OpenScore(const QString& Player)
 {
-    ReadScoreFile(ScoreFilePath(Player), Player, m_table, m_damaged);
+    const QString path = ScoreFilePath(Player);
+    if (path.isEmpty()) {
+        m_readProblems << QStringLiteral("The statistics of \"%1\" cannot have a file of their own.").arg(Player);
+        return;
+    }
+    const ReadProblem problem =
+        ReadScoreFile(path, Player, [this](const ScoreRecord& r) { m_table.Append(r); }, m_damaged);
+    // A player who has not finished a game yet has no file: nothing is lost.
+    if (problem != ReadProblem::None && problem != ReadProblem::Missing)
+        m_readProblems << ReadProblemText(problem, path);
 }
 
 void ScoreStore::OpenAllScore()
 {
-    m_table.clear();
+    m_table.Clear();
+    m_loaded.clear();
     m_damaged = 0;
+    m_readProblems.clear();
     const int count = PlayerSettings::PlayerCount();
     for (int i = 1; i <= count; ++i) OpenScore(PlayerSettings::PlayerName(i));
+    m_table.Squeeze();
+    const QString problems = ReadProblemsText();
+    if (!problems.isEmpty()) app::prompts().Message(problems, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+QString ScoreStore::ReadProblemsText() const
+{
+    QStringList lines = m_readProblems;
+    if (m_damaged > 0)
+        lines << QStringLiteral("%1 damaged line(s) of the score files were skipped.").arg(m_damaged);
+    if (lines.isEmpty()) return QString();
+    return QStringLiteral("Some statistics could not be read; the figures shown leave them out.\n")
+           + lines.join(QLatin1Char('\n'));
 }
 
 void ScoreStore::CloseScore()
 {
-    m_table.clear();
-    m_table.squeeze();
+    m_table.Clear();
+    m_loaded = QList<ScoreRecord>();
     m_damaged = 0;
+    m_readProblems.clear();
     clearTop();
 }
 
-ScoreRecord ScoreStore::GetScore(qint32 i) const { return entryAt(m_table, i); }
+const QList<ScoreRecord>& ScoreStore::Loaded() const
+{
+    if (m_loaded.size() != m_table.Size()) {
+        m_loaded.clear();
+        m_loaded.reserve(m_table.Size());
+        for (qsizetype i = 0; i < m_table.Size(); ++i) m_loaded.append(m_table.Record(i));
+    }
+    return m_loaded;
+}
+
+ScoreRecord ScoreStore::GetScore(qint32 i) const
+{
+    if (i < 1 || i > m_table.Size()) return {};
+    return m_table.Record(i - 1);
+}
 
 ScoreRecord ScoreStore::GetGameScore(const QString& gName, qint32 n) const
 {
-    if (n < 1) return {};
-    for (const ScoreRecord& r : m_table)
-        if (r.GameName == gName && --n == 0) return r;
+    const int game = m_table.GameIndex(gName);
+    if (n < 1 || game < 0) return {};
+    const std::vector<ScoreTable::Row>& rows = m_table.Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].game == quint32(game) && --n == 0) return m_table.Record(qsizetype(i));
     return {};
 }
 

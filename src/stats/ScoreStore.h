@@ -7,9 +7,11 @@
 // Lists count from 1, as the statistics windows read them. An index outside
 // a list gives an empty record.
 #include "stats/ScoreRecord.h"
+#include "stats/ScoreTable.h"
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -34,19 +36,30 @@ public:
     void AddSesGame(const EndedGame& game, qint16 mWon);
 
     // ---- The loaded table ----
-    // Appends the records of the player's score file (none when it is missing).
+    // Appends the records of the player's score file (none when it is
+    // missing). A file that cannot be read is noted in ReadProblems().
     void OpenScore(const QString& Player);
-    // Empties the table, then opens every player's file in slot order.
+    // Empties the table, then opens every player's file in slot order; tells
+    // the player when a file could not be read or lines were skipped.
     void OpenAllScore();
     // Empties the table and the top list.
     void CloseScore();
-    qint32 ScoreTop() const { return qint32(m_table.size()); }
+    qint32 ScoreTop() const { return qint32(m_table.Size()); }
     // Lines of the opened files that could not be read and were skipped,
     // since the table was last emptied.
     qint32 DamagedLines() const { return m_damaged; }
+    // Score files that could not be read since the table was last emptied,
+    // one sentence each, naming the file.
+    QStringList ReadProblems() const { return m_readProblems; }
+    // All of it as one message; empty when everything was read.
+    QString ReadProblemsText() const;
+    // True when the loaded table holds every record of the files.
+    bool ReadComplete() const { return m_damaged == 0 && m_readProblems.isEmpty(); }
     ScoreRecord GetScore(qint32 i) const;
-    // The whole loaded table, in table order, for lists that show every record.
-    const QList<ScoreRecord>& Loaded() const { return m_table; }
+    // The whole loaded table, in table order, for lists that show every
+    // record. Made whole on the first call after a load (the table itself
+    // is kept compact) and valid until the table is next opened or closed.
+    const QList<ScoreRecord>& Loaded() const;
     // The n-th loaded record (from 1, in table order) of the game gName.
     ScoreRecord GetGameScore(const QString& gName, qint32 n) const;
 
@@ -84,8 +97,10 @@ public:
     void ClearStat();
     // Asks for a file and writes the report of all players' files into it.
     void ExportStat();
-    // Writes the report of the loaded table to path (replacing it whole).
-    bool WriteReport(const QString& path) const;
+    // Writes the report of the loaded table to path: a regular file is
+    // replaced whole or not at all, a pipe or device written through (see
+    // SafeWriter). On failure error, when given, says why.
+    bool WriteReport(const QString& path, QString* error = nullptr) const;
     // The same report in UTF-8 to an open device; false when a write failed.
     bool WriteReportTo(QIODevice& device) const;
     // The report's text, lines ended by CR LF.
@@ -96,8 +111,10 @@ private:
     void placeInTop(const ScoreRecord& candidate, Better better);
     void clearTop();
 
-    QList<ScoreRecord> m_table;
+    ScoreTable m_table;
+    mutable QList<ScoreRecord> m_loaded;  // Loaded(), made on demand
     qint32 m_damaged = 0;
+    QStringList m_readProblems;
     std::array<ScoreRecord, TopSize + 1> m_top;
     QList<ScoreRecord> m_session;
 };

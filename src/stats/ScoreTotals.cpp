@@ -17,13 +17,20 @@ void addTo(qint32& sum, qint64 value)
 }
 
 template <typename Totals>
-void count(Totals& t, const ScoreRecord& r)
+void count(Totals& t, qint16 won, qint32 score, qint32 moves, qint32 time)
 {
     addTo(t.Played, 1);
-    if (r.Won == 1) addTo(t.Won, 1);
-    addTo(t.Score, r.Score);
-    addTo(t.Moves, r.Moves);
-    addTo(t.Time, r.Time);
+    if (won == 1) addTo(t.Won, 1);
+    addTo(t.Score, score);
+    addTo(t.Moves, moves);
+    addTo(t.Time, time);
+}
+
+// One record counted; Lost kept current for callers that total as they go.
+template <typename Totals>
+void count(Totals& t, const ScoreRecord& r)
+{
+    count(t, r.Won, r.Score, r.Moves, r.Time);
     t.Lost = t.Played - t.Won;
 }
 
@@ -32,7 +39,18 @@ Totals totalsOf(const QList<ScoreRecord>& records, Match match)
 {
     Totals t;
     for (const ScoreRecord& r : records)
-        if (match(r)) count(t, r);
+        if (match(r)) count(t, r.Won, r.Score, r.Moves, r.Time);
+    t.Lost = t.Played - t.Won;
+    return t;
+}
+
+template <typename Totals, typename Match>
+Totals totalsOf(const ScoreTable& table, Match match)
+{
+    Totals t;
+    for (const ScoreTable::Row& r : table.Rows())
+        if (match(r)) count(t, r.won, r.score, r.moves, r.time);
+    t.Lost = t.Played - t.Won;
     return t;
 }
 
@@ -76,17 +94,21 @@ QString labelPattern(const QString& interval)
 
 StatTotals ScoreStore::GeneralTotals() const
 {
-    return totalsOf<StatTotals>(m_table, [](const ScoreRecord&) { return true; });
+    return totalsOf<StatTotals>(m_table, [](const ScoreTable::Row&) { return true; });
 }
 
 StatTotals ScoreStore::GameTotals(const QString& gName) const
 {
-    return totalsOf<StatTotals>(m_table, [&gName](const ScoreRecord& r) { return r.GameName == gName; });
+    const int game = m_table.GameIndex(gName);
+    if (game < 0) return StatTotals();
+    return totalsOf<StatTotals>(m_table, [game](const ScoreTable::Row& r) { return r.game == quint32(game); });
 }
 
 StatTotals ScoreStore::PlayerTotals(const QString& Player) const
 {
-    return totalsOf<StatTotals>(m_table, [&Player](const ScoreRecord& r) { return r.Player == Player; });
+    const int player = m_table.PlayerIndex(Player);
+    if (player < 0) return StatTotals();
+    return totalsOf<StatTotals>(m_table, [player](const ScoreTable::Row& r) { return r.player == quint16(player); });
 }
 
 StatTotals ScoreStore::SessionTotals() const
@@ -132,8 +154,8 @@ DateTotals ScoreStore::DateStat(const QString& DateText, const QString& interval
     const QString label = labelPattern(interval);
     if (!day.isValid() || label.isEmpty()) return DateTotals();
     const qint64 period = periodOf(day, interval);
-    DateTotals t = totalsOf<DateTotals>(m_table, [&](const ScoreRecord& r) {
-        return r.Recorded.isValid() && periodOf(r.Recorded.date(), interval) == period;
+    DateTotals t = totalsOf<DateTotals>(m_table, [&](const ScoreTable::Row& r) {
+        return r.recorded.isValid() && periodOf(r.recorded.date(), interval) == period;
     });
     t.Label = QLocale().toString(day, label);
     return t;

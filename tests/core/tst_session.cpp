@@ -350,12 +350,13 @@ private slots:
         QCOMPARE(journal().GetTransTop(), short(6));
     }
 
-    void aPendingGameLeavesTheListWhilePlayedAndReturnsUnfinished()
+    void aPendingGameStaysOnDiskWhilePlayedAndReturnsUnfinished()
     {
         const QString path = pendingGame(3);
 
         QVERIFY(session().PlayPendFile(path));
-        QVERIFY(!QFile::exists(path));
+        // Its file stays, so that a crash cannot lose it.
+        QVERIFY(QFile::exists(path));
         QVERIFY(session().IsPending());
         QCOMPARE(session().PendingPath(), path);
         QVERIFY(m_captions.last().contains(QStringLiteral(" [Pending List Game]")));
@@ -374,8 +375,11 @@ private slots:
     void aPendingFileThatDoesNotFitItsDealStaysInTheList()
     {
         const QString path = pendingGame(2);
-        // Card 0 onto the bottom of a pile that holds cards.
-        QVERIFY(WriteFileBytes(path, ReadFileBytes(path) + " 0  0  0  0  0  1  0  0  0  0 \r\n"));
+        // Card 0 onto the bottom of a pile that holds cards (the header
+        // counting it, so that only the move is wrong).
+        QByteArray bytes = ReadFileBytes(path);
+        bytes.replace("\r\n 2 \r\n", "\r\n 3 \r\n");
+        QVERIFY(WriteFileBytes(path, bytes + " 0  0  0  0  0  1  0  0  0  0 \r\n"));
 
         QVERIFY(!session().PlayPendFile(path));
         QVERIFY(QFile::exists(path));

@@ -259,6 +259,21 @@ private slots:
         QCOMPARE(play().GetTop(area::Stock, 0), short(22));
     }
 
+    void everyQuickPressOnTheStockDeals()
+    {
+        // Eight presses in quick succession arrive as four press and
+        // double-click pairs; each deals one card.
+        for (int i = 0; i < 4; ++i) {
+            const short top = play().GetTopPicID(area::Stock, 0);
+            press(top);
+            play().ReleaseCard(top);
+            play().DoubleClick(play().GetTopPicID(area::Stock, 0));
+        }
+        QCOMPARE(play().GetTop(area::Waste, 0), short(7));
+        QCOMPARE(m_table->recorded(), 8);
+        QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::StockDealt));
+    }
+
 private:
     bool press(const QString& code) { return press(m_table->card(code)); }
     bool press(short id)

@@ -293,17 +293,18 @@ private slots:
         QCOMPARE(journal().GetTransTop(), short(0));
     }
 
-    void aRefusedFileStillEndsTheGameInPlayAndLeavesTheTableEmpty()
+    void aRefusedFileLeavesTheGameInPlay()
     {
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 55));
         play().StockDeal();
+        const QStringList table = m_table->table();
         QVERIFY(WriteFileBytes(path("short.qv0"), "Klondike\r\n 12 \r\n"));
         QVERIFY(!session().PlayFile(path("short.qv0"), false));
         QCOMPARE(m_table->prompts.messages.size(), 1);
-        QCOMPARE(session().Game_Status(), short(Game::NoGame));
-        QCOMPARE(play().TotalCards(), short(0));
-        QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
+        QCOMPARE(session().Game_Status(), short(Game::InPlay));
+        QCOMPARE(session().GameName(), QStringLiteral("Lawn"));
+        QCOMPARE(m_table->table(), table);
     }
 
     void mutatedFilesNeverCrashOrLeaveAHalfBuiltTable()

@@ -6,6 +6,7 @@
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -238,7 +239,6 @@ private slots:
         QTest::newRow("climbs out") << "/../../victim";
         QTest::newRow("into a sub-folder") << "/Favorites/victim";
         QTest::newRow("backslash") << "..\\victim";
-        QTest::newRow("dots") << "..";
         QTest::newRow("line break") << "vic\ntim";
         QTest::newRow("nul") << QString("vic") + QChar(0) + "tim";
         QTest::newRow("empty") << "";
@@ -278,6 +278,77 @@ private slots:
         app::scores().OpenAllScore();
         QCOMPARE(app::scores().ScoreTop(), 0);
         QCOMPARE(app::scores().DamagedLines(), 0);
+    }
+
+    void namesWithDotsAreRecordedBesideTheOthers_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::newRow("two dots") << "..";
+        QTest::newRow("dots inside") << "Ann..Lee";
+        QTest::newRow("a trailing dot") << "J.R.";
+    }
+    void namesWithDotsAreRecordedBesideTheOthers()
+    {
+        QFETCH(QString, player);
+        f.SetPlayers({player});
+        const QString path = ScoreFilePath(player);
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(ScoreFixture::MakerFolder() + "/x").absolutePath());
+        QVERIFY(app::scores().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        QVERIFY(f.prompts.messages.isEmpty());
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), 1);
+        QCOMPARE(app::scores().GetScore(1).Player, player);
+    }
+
+    void aRecordThatCannotBeWrittenIsTold_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder in the file's place") << "Ann" << "folder";
+        QTest::newRow("a pipe in the file's place") << "Ann" << "fifo";
+        QTest::newRow("a name no file can have") << "Ann/Lee" << "";
+    }
+    void aRecordThatCannotBeWrittenIsTold()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, obstacle);
+        f.SetPlayers({player});
+        const QString path = ScoreFixture::MakerFolder() + "/Quorrel 6.0" + player + ".sre";
+        if (obstacle == "folder") QVERIFY(QDir().mkpath(path));
+        if (obstacle == "fifo") QVERIFY(MakeFifo(path));
+        QVERIFY(!app::scores().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QVERIFY2(f.prompts.lastMessage().contains(player), qPrintable(f.prompts.lastMessage()));
+        // Reading the store tells that a file could not be read.
+        f.prompts.messages.clear();
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), 0);
+        if (!obstacle.isEmpty()) {
+            QVERIFY(!app::scores().ReadComplete());
+            QCOMPARE(f.prompts.messages.size(), 1);
+            QVERIFY(f.prompts.lastMessage().contains(path));
+        }
+    }
+
+    void aWonFieldOtherThanOneOrZeroIsDamage_data()
+    {
+        QTest::addColumn<int>("won");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("won") << 1 << true;
+        QTest::newRow("lost") << 0 << true;
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("minus one") << -1 << false;
+    }
+    void aWonFieldOtherThanOneOrZeroIsDamage()
+    {
+        QFETCH(int, won);
+        QFETCH(bool, sound);
+        f.SetPlayers({"Ann"});
+        ScoreFixture::WriteFile("Ann", ScoreFixture::Line("Klondike", "1", 100, 50, 300, won));
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), sound ? 1 : 0);
+        QCOMPARE(app::scores().DamagedLines(), sound ? 0 : 1);
+        QCOMPARE(f.prompts.messages.size(), sound ? 0 : 1);
     }
 
     void quotesAndLineBreaksNeverBreakALine()

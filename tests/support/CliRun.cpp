@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-CliRun RunCli(const QStringList& args)
+CliRun RunCli(const QStringList& args, const QString& stdoutFile)
 {
     QProcess process;
+    if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorrel-cli"), args);
     CliRun run;
     if (!process.waitForFinished(30000)) return run;

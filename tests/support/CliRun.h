@@ -10,4 +10,5 @@ struct CliRun {
     QString err;
 };
 
-CliRun RunCli(const QStringList& args);
+// stdoutFile, when given, takes the standard output instead (out stays empty).
+CliRun RunCli(const QStringList& args, const QString& stdoutFile = QString());

@@ -569,6 +569,10 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event)
     const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
     if (hit && hit->kind == SpriteKind::Card)
         emit CardDoubleClicked(short(hit->index));
+    // On the stock place the second press is a press like the first: the
+    // release then redeals again.
+    else if (hit && hit->kind == SpriteKind::Stock)
+        m_pressedStock = true;
 }
 
 void TableView::keyPressEvent(QKeyEvent* event)
