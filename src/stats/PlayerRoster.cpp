@@ -58,7 +58,7 @@ bool CanAdd()
 
 NameFault CheckName(const QString& name)
 {
-    if (name.isEmpty() || name.size() > MaxNameLength || name.trimmed() != name || name == QLatin1String(".")
+    if (name.isEmpty() || name.size() > MaxNameLength || name.trimmed() != name || name == QLatin1String(".") || name == QLatin1String("..")
         || ScoreFilePath(name).isEmpty())
         return NameFault::Invalid;
     if (Exists(name)) return NameFault::Exists;

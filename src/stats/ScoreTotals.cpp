@@ -26,14 +26,6 @@ void count(Totals& t, qint16 won, qint32 score, qint32 moves, qint32 time)
     addTo(t.Time, time);
 }
 
-// One record counted; Lost kept current for callers that total as they go.
-template <typename Totals>
-void count(Totals& t, const ScoreRecord& r)
-{
-    count(t, r.Won, r.Score, r.Moves, r.Time);
-    t.Lost = t.Played - t.Won;
-}
-
 template <typename Totals, typename Match>
 Totals totalsOf(const QList<ScoreRecord>& records, Match match)
 {
@@ -54,21 +46,16 @@ Totals totalsOf(const ScoreTable& table, Match match)
     return t;
 }
 
-// Totals by a name of the records; records of one name mostly follow each
-// other, so the last name's totals are kept at hand.
-template <typename Key>
-QHash<QString, StatTotals> totalsBy(const QList<ScoreRecord>& records, Key key)
+// Totals by a name of the rows (a player or a game): one pass, the rows'
+// name indexes used as keys.
+template <typename Name>
+QHash<QString, StatTotals> totalsBy(const ScoreTable& table, Name name)
 {
     QHash<QString, StatTotals> totals;
-    const QString* lastName = nullptr;
-    StatTotals* last = nullptr;
-    for (const ScoreRecord& r : records) {
-        const QString& name = key(r);
-        if (!last || name != *lastName) {
-            last = &totals[name];
-            lastName = &name;
-        }
-        count(*last, r);
+    for (const ScoreTable::Row& r : table.Rows()) {
+        StatTotals& t = totals[name(r)];
+        count(t, r.won, r.score, r.moves, r.time);
+        t.Lost = t.Played - t.Won;
     }
     return totals;
 }
@@ -118,12 +105,12 @@ StatTotals ScoreStore::SessionTotals() const
 
 QHash<QString, StatTotals> ScoreStore::TotalsByPlayer() const
 {
-    return totalsBy(m_table, [](const ScoreRecord& r) -> const QString& { return r.Player; });
+    return totalsBy(m_table, [this](const ScoreTable::Row& r) -> const QString& { return m_table.Player(r); });
 }
 
 QHash<QString, StatTotals> ScoreStore::TotalsByGame() const
 {
-    return totalsBy(m_table, [](const ScoreRecord& r) -> const QString& { return r.GameName; });
+    return totalsBy(m_table, [this](const ScoreTable::Row& r) -> const QString& { return m_table.GameName(r); });
 }
 
 QList<DateTotals> ScoreStore::DateStats(const QList<QDateTime>& dates, const QString& interval) const
@@ -139,11 +126,14 @@ QList<DateTotals> ScoreStore::DateStats(const QList<QDateTime>& dates, const QSt
         places[periodOf(day, interval)] << i;
         totals[i].Label = locale.toString(day, label);
     }
-    for (const ScoreRecord& r : m_table) {
-        if (!r.Recorded.isValid()) continue;
-        const auto found = places.constFind(periodOf(r.Recorded.date(), interval));
+    for (const ScoreTable::Row& r : m_table.Rows()) {
+        if (!r.recorded.isValid()) continue;
+        const auto found = places.constFind(periodOf(r.recorded.date(), interval));
         if (found == places.constEnd()) continue;
-        for (qsizetype i : *found) count(totals[i], r);
+        for (qsizetype i : *found) {
+            count(totals[i], r.won, r.score, r.moves, r.time);
+            totals[i].Lost = totals[i].Played - totals[i].Won;
+        }
     }
     return totals;
 }

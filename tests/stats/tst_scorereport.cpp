@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(f.prompts.lastMessage(), "Statistics Successfully Exported to " + path);
     }
 
-    void cancelledOrFailedExportSaysNothing()
+    void cancelledExportSaysNothingFailedOneIsReported()
     {
         fillStore();
         ScoreStore& score = app::scores();
@@ -150,7 +150,7 @@ private slots:
 
         f.prompts.saveFiles.enqueue(QDir::homePath() + "/no such folder/Scoreboard.txt");
         score.ExportStat();
-        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(!f.prompts.messages.isEmpty());
         QCOMPARE(score.ScoreTop(), 0);
     }
 
