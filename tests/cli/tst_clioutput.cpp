@@ -13,7 +13,7 @@
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipes.h"
 #include "support/TestMain.h"
 
 #include <QDir>

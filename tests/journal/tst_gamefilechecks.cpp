@@ -12,7 +12,7 @@
 #include "stats/ScoreStore.h"
 #include "support/FileBytes.h"
 #include "support/GreedyPlayer.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipes.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 

@@ -2,7 +2,7 @@
 // from, or replacing something that is not a plain file.
 #include "platform/SafeFile.h"
 #include "support/FileBytes.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipes.h"
 #include "support/TestMain.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipes.h"
 #include "support/TestMain.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "support/SpecialFiles.h"
+#include "support/NamedPipes.h"
 
 #include <QFile>
 
