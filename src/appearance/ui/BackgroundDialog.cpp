@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,7 +44,10 @@ QListWidget* makeList(const char* name, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setFixedSize(kListSize);
+    // As wide as the others; as tall as the tab leaves free.
+    list->setFixedWidth(kListSize.width());
+    list->setMinimumHeight(120);
+    list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return list;
 }
 
@@ -62,7 +66,7 @@ QWidget* tabOf(QWidget* choices, QWidget* preview, QLayout* below = nullptr)
 {
     auto* tab = new QWidget;
     auto* row = new QHBoxLayout(tab);
-    row->addWidget(choices, 0, Qt::AlignTop);
+    row->addWidget(choices);
     auto* right = new QVBoxLayout;
     right->addWidget(preview);
     if (below)
@@ -161,6 +165,8 @@ void BackgroundDialog::tabChosen(int tab)
     const bool pictures = tab == BackgroundChoice::PictureMode || tab == BackgroundChoice::CustomImageMode
         || tab == BackgroundChoice::ImageFolderMode;
     chkTile->setEnabled(pictures);
+    if (tab == BackgroundChoice::ImageFolderMode)
+        QTimer::singleShot(50, this, &BackgroundDialog::revealShownFolder);  // once the tab has its size
     if (!m_loading && tab != m_storedMode)
         cmdApply->setEnabled(true);
 }
@@ -172,7 +178,9 @@ QWidget* BackgroundDialog::texturesTab()
     tvTexture = new QTreeWidget;
     tvTexture->setObjectName(QStringLiteral("tvTexture"));
     tvTexture->setHeaderHidden(true);
-    tvTexture->setFixedSize(kListSize);
+    tvTexture->setFixedWidth(kListSize.width());
+    tvTexture->setMinimumHeight(120);
+    tvTexture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     PicTex = new BackgroundPreview("PicTex", nullptr);
 
     Pictures& pictures = app::pictures();
@@ -487,7 +495,7 @@ QWidget* BackgroundDialog::imageFoldersTab()
     dirFolder->setHeaderHidden(true);
     dirFolder->setFixedSize(kListSize.width(), 150);
     filFolder = makeList("filFolder", nullptr);
-    filFolder->setFixedSize(kListSize.width(), 110);
+    filFolder->setMinimumHeight(110);
     picImageFolder = new BackgroundPreview("picImageFolder", nullptr);
 
     auto* choices = new QWidget;
@@ -505,8 +513,10 @@ QWidget* BackgroundDialog::imageFoldersTab()
     showFolder(folder);
 
     // The folders are read in the background: once the chosen one is in, show it.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        dirFolder->scrollTo(dirFolder->currentIndex(), QAbstractItemView::PositionAtCenter);
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        // The tree lays out the new rows only after this signal: scroll a moment later.
+        if (m_shownFolder.startsWith(loaded))
+            QTimer::singleShot(50, this, &BackgroundDialog::revealShownFolder);
     });
     connect(drvFolder, &QComboBox::textActivated, this, [this](const QString& root) {
         dirFolder->setRootIndex(m_folders->index(root));
@@ -525,13 +535,19 @@ QWidget* BackgroundDialog::imageFoldersTab()
     return tabOf(choices, picImageFolder);
 }
 
-void BackgroundDialog::showFolder(const QString& folder)
+void BackgroundDialog::revealShownFolder()
 {
-    const QModelIndex index = m_folders->index(folder);
+    const QModelIndex index = m_folders->index(m_shownFolder);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         dirFolder->expand(up);
     dirFolder->setCurrentIndex(index);
     dirFolder->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void BackgroundDialog::showFolder(const QString& folder)
+{
+    m_shownFolder = folder;
+    revealShownFolder();
     const QSignalBlocker quiet(filFolder);
     filFolder->clear();
     const QString chosen = QFileInfo(m_choice.imageFolderFile).fileName();

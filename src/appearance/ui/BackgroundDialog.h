@@ -50,6 +50,9 @@ private:
     void fillSchemes();
     void fillCustomImages();
     void showFolder(const QString& folder);
+    // Opens the tree down to the shown folder and scrolls it into view; run
+    // again as the folders above it come in from the disk.
+    void revealShownFolder();
     void setSliders(const ColorScheme& scheme);
     void sliderMoved();
     void tabChosen(int tab);
@@ -83,6 +86,7 @@ private:
     QComboBox* drvFolder = nullptr;
     QTreeView* dirFolder = nullptr;
     QFileSystemModel* m_folders = nullptr;
+    QString m_shownFolder;
     QListWidget* filFolder = nullptr;
     BackgroundPreview* PicTex = nullptr;
     BackgroundPreview* PicColor = nullptr;

@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -52,6 +56,27 @@ private slots:
         QVERIFY(tile->isEnabled());
         QVERIFY(apply->isEnabled());
         QCOMPARE(d.Choice().mode, 2);
+    }
+
+    // The folder tree, read from the disk in the background, ends up open at
+    // the stored picture's folder with that folder selected.
+    void folderTreeOpensAtTheStoredFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/deep/pictures";
+        QVERIFY(QDir().mkpath(folder));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(folder + "/a.png"));
+        BackIndex.Save(5);
+        SaveImageFolderFile(folder + "/a.png");
+        BackgroundDialog d;
+        d.show();
+        auto* tree = d.findChild<QTreeView*>("dirFolder");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        QTRY_COMPARE(model->filePath(tree->currentIndex()), folder);
+        QTRY_VERIFY(tree->isExpanded(tree->currentIndex().parent()));
+        QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()).center()));
     }
 
     void groupsOfTexturesChooseNothing()
