@@ -7,6 +7,7 @@
 // QUORREL_BENCH_HOME=DIR writes the history into DIR and keeps it, so that
 // `HOME=DIR quorrel-cli report` can be measured from outside.
 #include "BenchHome.h"
+#include "ScoreHistory.h"
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/GameCatalogue.h"
@@ -25,40 +26,6 @@
 #include <ctime>
 
 namespace {
-
-constexpr int Players = 20;
-constexpr int RecordsPerPlayer = 10000;
-
-// Bytes written.
-qint64 writeHistory(const QString& player, int seed)
-{
-    const QStringList games = Definitions::StandardGameNames();
-    const DateTextWriter dates;
-    QDateTime when(QDate(2004, 1, 1), QTime(8, 0), Qt::UTC);
-    QByteArray bytes;
-    for (int i = 0; i < RecordsPerPlayer; ++i) {
-        when = when.addSecs(3600 + (i * 7919 + seed) % 20000);
-        ScoreRecord r;
-        r.DateText = dates.General(when);
-        r.GameName = games.at((i + seed) % games.size());
-        r.GameNo = (i * 104729 + seed) % 1000000;
-        r.Time = 60 + (i * 31) % 900;
-        r.Moves = 40 + (i * 17) % 200;
-        r.Score = 520 - r.Time / 3 - r.Moves / 2;
-        r.Won = qint16(i % 3 == 0);
-        bytes += FormatScoreLine(r).toUtf8();
-    }
-    QFile file(ScoreFilePath(player));
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return bytes.size();
-}
-
-double cpuMilliseconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM").
 qint64 statusKb(const char* field)
@@ -100,29 +67,29 @@ int main(int argc, char** argv)
     for (int i = 0; i < games.size(); ++i) data.SetGame(qint16(i + 1), games.at(i), false, 1);
 
     qint64 fileBytes = 0;
-    for (int p = 1; p <= Players; ++p) {
+    for (int p = 1; p <= kHistoryPlayers; ++p) {
         const QString name = QStringLiteral("Player%1").arg(p);
         PlayerSettings::SetPlayerName(p, name, p == 1);
-        fileBytes += writeHistory(name, p);
+        fileBytes += WriteScoreHistory(name, p);
     }
 
     ScoreStore& score = app::scores();
     const qint64 rssBefore = statusKb("VmRSS");
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = ProcessCpuMilliseconds();
     QElapsedTimer wall;
     wall.start();
     score.OpenAllScore();
     const double openMs = double(wall.nsecsElapsed()) / 1e6;
-    const double openCpu = cpuMilliseconds() - cpuStart;
+    const double openCpu = ProcessCpuMilliseconds() - cpuStart;
     const qint64 rssLoaded = statusKb("VmRSS");
     NullDevice sink;
     sink.open(QIODevice::WriteOnly);
     score.WriteReportTo(sink);
     const double totalMs = double(wall.nsecsElapsed()) / 1e6;
-    const double totalCpu = cpuMilliseconds() - cpuStart;
+    const double totalCpu = ProcessCpuMilliseconds() - cpuStart;
     const qint64 peak = statusKb("VmHWM");
 
-    std::printf("report of %d records (%d players, score files %.1f MB)\n", int(score.ScoreTop()), Players,
+    std::printf("report of %d records (%d players, score files %.1f MB)\n", int(score.ScoreTop()), kHistoryPlayers,
                 fileBytes / 1048576.0);
     std::printf("  OpenAllScore: %.0f ms (processor %.0f ms)\n", openMs, openCpu);
     std::printf("  OpenAllScore + report: %.0f ms (processor %.0f ms)\n", totalMs, totalCpu);

@@ -3,6 +3,7 @@
 // OpenAllScore, ranked, and written out as the statistics report; and how
 // long the statistics windows take from their command to being shown with
 // their lists and charts drawn.
+#include "ScoreHistory.h"
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/GameCatalogue.h"
@@ -26,47 +27,15 @@
 
 namespace {
 
-constexpr int Players = 20;
-constexpr int RecordsPerPlayer = 10000;
-
-void writeHistory(const QString& player, int seed)
-{
-    const QStringList games = Definitions::StandardGameNames();
-    const DateTextWriter dates;
-    QDateTime when(QDate(2004, 1, 1), QTime(8, 0), Qt::UTC);
-    QByteArray bytes;
-    for (int i = 0; i < RecordsPerPlayer; ++i) {
-        when = when.addSecs(3600 + (i * 7919 + seed) % 20000);
-        ScoreRecord r;
-        r.DateText = dates.General(when);
-        r.GameName = games.at((i + seed) % games.size());
-        r.GameNo = (i * 104729 + seed) % 1000000;
-        r.Time = 60 + (i * 31) % 900;
-        r.Moves = 40 + (i * 17) % 200;
-        r.Score = 520 - r.Time / 3 - r.Moves / 2;
-        r.Won = qint16(i % 3 == 0);
-        bytes += FormatScoreLine(r).toUtf8();
-    }
-    QFile file(ScoreFilePath(player));
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
-double cpuMilliseconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 // Wall-clock milliseconds a run; the processor time of the process goes to
 // *cpu (on a busy machine the wall clock says more about the neighbours).
 double millisecondsOf(const std::function<void()>& work, int runs, double* cpu = nullptr)
 {
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = ProcessCpuMilliseconds();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < runs; ++i) work();
-    if (cpu) *cpu = (cpuMilliseconds() - cpuStart) / runs;
+    if (cpu) *cpu = (ProcessCpuMilliseconds() - cpuStart) / runs;
     return double(t.nsecsElapsed()) / runs / 1e6;
 }
 
@@ -74,7 +43,7 @@ double millisecondsOf(const std::function<void()>& work, int runs, double* cpu =
 // (lists and charts); the window is closed at once.
 double commandToShown(const QString& key, double* cpu)
 {
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = ProcessCpuMilliseconds();
     QElapsedTimer t;
     double shown = -1;
     QTimer poll;
@@ -84,7 +53,7 @@ double commandToShown(const QString& key, double* cpu)
         if (!window || !window->isVisible()) return;
         window->grab();  // draws everything the screen would show
         shown = double(t.nsecsElapsed()) / 1e6;
-        *cpu = cpuMilliseconds() - cpuStart;
+        *cpu = ProcessCpuMilliseconds() - cpuStart;
         poll.stop();
         window->reject();
     });
@@ -113,10 +82,10 @@ int main(int argc, char** argv)
     const QStringList games = Definitions::StandardGameNames();
     for (int i = 0; i < games.size(); ++i) data.SetGame(qint16(i + 1), games.at(i), false, 1);
 
-    for (int p = 1; p <= Players; ++p) {
+    for (int p = 1; p <= kHistoryPlayers; ++p) {
         const QString name = QStringLiteral("Player%1").arg(p);
         PlayerSettings::SetPlayerName(p, name, p == 1);
-        writeHistory(name, p);
+        WriteScoreHistory(name, p);
     }
 
     ScoreStore& score = app::scores();
@@ -124,7 +93,7 @@ int main(int argc, char** argv)
     double cpu = 0;
     const double open = millisecondsOf([&score] { score.OpenAllScore(); }, runs, &cpu);
     std::printf("OpenAllScore, %d players x %d records: %.0f ms (processor %.0f ms; %d records, %d damaged)\n",
-                Players, RecordsPerPlayer, open, cpu, int(score.ScoreTop()), int(score.DamagedLines()));
+                kHistoryPlayers, kHistoryRecordsPerPlayer, open, cpu, int(score.ScoreTop()), int(score.DamagedLines()));
 
     const double sort = millisecondsOf([&score] { score.Sort(QString(), QString(), 0); }, runs);
     const double finSort = millisecondsOf([&score] { score.FinSort(true, false); }, runs);
@@ -135,7 +104,7 @@ int main(int argc, char** argv)
     std::printf("WriteReport: %.0f ms (processor %.0f ms; %lld bytes)\n", write, cpu, QFile(report).size());
 
     const double append = millisecondsOf([&score] { score.AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1); }, 200);
-    std::printf("AddScore to a %d-line file: %.3f ms\n", RecordsPerPlayer, append);
+    std::printf("AddScore to a %d-line file: %.3f ms\n", kHistoryRecordsPerPlayer, append);
     score.CloseScore();
 
     for (const char* key : {"GameStat", "LogStat", "HighScore"}) {

@@ -26,15 +26,6 @@ Game& session() { return app::game(); }
 Journal& journal() { return app::journal(); }
 TableModel& play() { return app::table(); }
 
-QList<QByteArray> fileLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray>& lines) { return lines.join('\n') + '\n'; }
-
 // Every kind of move the program records, by what it is.
 enum MoveSort { Plain, Run, Uncovered, StockDeal, Redeal, ToFoundation, FromFoundation, SortCount };
 
@@ -128,9 +119,9 @@ private slots:
     {
         const QByteArray good = savedGame();
         QVERIFY(check(good).ok());
-        const QList<QByteArray> lines = fileLines(good);
+        const QList<QByteArray> lines = FileLines(good);
         for (int keep = 0; keep < lines.size(); ++keep) {
-            const QByteArray cut = joined(lines.mid(0, keep));
+            const QByteArray cut = JoinedLines(lines.mid(0, keep));
             const GameFileCheck result = check(cut);
             QVERIFY2(!result.ok(), qPrintable(QStringLiteral("%1 lines accepted").arg(keep)));
             if (keep >= 18) {
@@ -159,10 +150,10 @@ private slots:
         QFETCH(int, line);
         QFETCH(QByteArray, value);
         QFETCH(int, problem);
-        QList<QByteArray> lines = fileLines(savedGame());
+        QList<QByteArray> lines = FileLines(savedGame());
         lines[line - 1] = value + '\r';
-        QVERIFY(WriteFileBytes(path("header.qv0"), joined(lines)));
-        const GameFileCheck result = check(joined(lines));
+        QVERIFY(WriteFileBytes(path("header.qv0"), JoinedLines(lines)));
+        const GameFileCheck result = check(JoinedLines(lines));
         QCOMPARE(int(result.problem), problem);
         QCOMPARE(result.line, line);
         QVERIFY(GameFileProblemMessage(path("header.qv0"), result).contains(QStringLiteral("line %1").arg(line)));
@@ -185,7 +176,7 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         play().StockDeal();
         QVERIFY(journal().SavetoFile(path("one.qv0")));
-        QList<QByteArray> lines = fileLines(ReadFileBytes(path("one.qv0")));
+        QList<QByteArray> lines = FileLines(ReadFileBytes(path("one.qv0")));
         const Transaction dealt = journal().Trans(1);
         // Cards as the deal has them (the waste card is the one dealt).
         auto topOf = [](short pile) { return play().GetTopPicID(area::Tableau, pile); };
@@ -226,7 +217,7 @@ private slots:
                                          dealt.DPos, 0, TableModel::PlainMove, 0})
                             .toLatin1()
                             .chopped(1);
-            const GameFileCheck result = check(joined(lines));
+            const GameFileCheck result = check(JoinedLines(lines));
             QCOMPARE(int(result.problem), int(GameFileProblem::NotAllowed));
             QCOMPARE(result.line, 19);
             return;
@@ -236,7 +227,7 @@ private slots:
         }
         lines << TransactionLine(t).toLatin1().chopped(1);
         lines[3] = " 2 \r";
-        const GameFileCheck result = check(joined(lines));
+        const GameFileCheck result = check(JoinedLines(lines));
         QCOMPARE(int(result.problem), int(GameFileProblem::NotAllowed));
         QCOMPARE(result.line, 20);
     }
@@ -251,12 +242,12 @@ private slots:
     void aRefusedFileLeavesTheGameInPlayAsItWas()
     {
         QFETCH(QString, kind);
-        QList<QByteArray> lines = fileLines(savedGame());
+        QList<QByteArray> lines = FileLines(savedGame());
         const QString file = path("refused-" + kind + ".qv0");
         if (kind == "header") lines[3] = " 99 \r";
         if (kind == "rules") lines[18] = TransactionLine({0, 0, 0, 0, 3, 0, 0, 0, 0, 0}).toLatin1().chopped(1);
         if (kind == "fifo") QVERIFY(MakeFifo(file));
-        else QVERIFY(WriteFileBytes(file, joined(lines)));
+        else QVERIFY(WriteFileBytes(file, JoinedLines(lines)));
 
         QVERIFY(session().PlayNumber(QStringLiteral("Lawn"), 55));
         play().StockDeal();

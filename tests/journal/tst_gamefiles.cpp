@@ -28,13 +28,6 @@ Game& session() { return app::game(); }
 Journal& journal() { return app::journal(); }
 TableModel& play() { return app::table(); }
 
-QList<QByteArray> fileLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
 // Stock deals, waste cards laid on the tableau where they fit, a redeal and
 // a few deals more: every move kind.
 void playSomeMoves()
@@ -101,7 +94,7 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 123456));
         QVERIFY(journal().SavetoFile(path("none.qv0")));
         const QByteArray bytes = ReadFileBytes(path("none.qv0"));
-        const QList<QByteArray> lines = fileLines(bytes);
+        const QList<QByteArray> lines = FileLines(bytes);
         QCOMPARE(lines.size(), 18);
         for (const QByteArray& line : lines) QVERIFY(line.endsWith('\r'));
         QCOMPARE(lines[0], QByteArray("Klondike\r"));
@@ -116,7 +109,7 @@ private slots:
         session().SetTime(36);
         QCOMPARE(session().Score(), short(-12));
         QVERIFY(journal().SavetoFile(path("minus.qv0")));
-        const QList<QByteArray> lines = fileLines(ReadFileBytes(path("minus.qv0")));
+        const QList<QByteArray> lines = FileLines(ReadFileBytes(path("minus.qv0")));
         QCOMPARE(lines[2], QByteArray(" 36 \r"));
         QCOMPARE(lines[4], QByteArray("-12 \r"));
         GameFile file;
@@ -150,8 +143,8 @@ private slots:
         }
         const QStringList table = m_table->table();
         QVERIFY(journal().SavetoFile(path("seven.qv0")));
-        QCOMPARE(fileLines(ReadFileBytes(path("seven.qv0"))).size(), 18 + 7);
-        QCOMPARE(fileLines(ReadFileBytes(path("seven.qv0")))[3], QByteArray(" 7 \r"));
+        QCOMPARE(FileLines(ReadFileBytes(path("seven.qv0"))).size(), 18 + 7);
+        QCOMPARE(FileLines(ReadFileBytes(path("seven.qv0")))[3], QByteArray(" 7 \r"));
 
         session().ClearArea();
         QVERIFY(session().PlayFile(path("seven.qv0"), false));
@@ -244,7 +237,7 @@ private slots:
         session().ClearArea();
         journal().ClearTRANS();
 
-        QList<QByteArray> lines = fileLines(ReadFileBytes(path("good.qv0")));
+        QList<QByteArray> lines = FileLines(ReadFileBytes(path("good.qv0")));
         auto moveLine = [](const Transaction& t) { return TransactionLine(t).toLatin1().chopped(1); };
         const QStringList words = change.split(QLatin1Char(' '));
         QString file = path("broken.qv0");
@@ -316,7 +309,7 @@ private slots:
         int opened = 0;
         for (int round = 0; round < 300; ++round) {
             QByteArray bytes = good;
-            QList<QByteArray> lines = fileLines(bytes);
+            QList<QByteArray> lines = FileLines(bytes);
             switch (round % 5) {
             case 0:  // flip a few bytes
                 for (int i = 0; i < 1 + round % 4; ++i)

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "library/FavoriteFile.h"
 #include "library/Favorites.h"
+#include "support/FileBytes.h"
 #include "support/RecordingMenuIcons.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -23,19 +24,7 @@ const QString kSeparator = QStringLiteral("mFav(3)");
 QString favFolder() { return app::catalogue().FavFolder(); }
 QString fav(const QString& name) { return QDir(favFolder()).filePath(name); }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+void writeFile(const QString& path, const QByteArray& bytes) { QVERIFY(WriteFileBytes(path, bytes)); }
 
 }  // namespace
 
@@ -57,7 +46,7 @@ private slots:
     {
         QVERIFY(app::game().PlayNumber("Klondike Reversed", 12345));
         QVERIFY(Favorites::WriteFavorite());
-        const QByteArray bytes = readFile(fav("Klondike Reversed - 12345"));
+        const QByteArray bytes = ReadFileBytes(fav("Klondike Reversed - 12345"));
         const QRegularExpression form(
             R"(^"Klondike Reversed",12345,"Player1",#\d{4}-\d\d-\d\d \d\d:\d\d:\d\d#\r\n$)");
         QVERIFY2(form.match(QString::fromUtf8(bytes)).hasMatch(), bytes.constData());
@@ -69,7 +58,7 @@ private slots:
         QCOMPARE(record.player, QStringLiteral("Player1"));
         // Written again, the file is replaced, not doubled.
         QVERIFY(Favorites::WriteFavorite());
-        QCOMPARE(readFile(fav("Klondike Reversed - 12345")).count('\n'), 1);
+        QCOMPARE(ReadFileBytes(fav("Klondike Reversed - 12345")).count('\n'), 1);
         QCOMPARE(m_menu.Captions(kMenu), QStringList{"Klondike Reversed - 12345"});
     }
 
@@ -125,7 +114,7 @@ private slots:
         QCOMPARE(m_menu.Get(fav("Sub/inner")).code, int(kEntryFavorite));
         QVERIFY(m_menu.Visible(kSeparator));
         // Reading skips them; it never deletes or rewrites them.
-        QCOMPARE(readFile(fav("broken")), QByteArray("\"Lawn\"\r\n"));
+        QCOMPARE(ReadFileBytes(fav("broken")), QByteArray("\"Lawn\"\r\n"));
         QVERIFY(QFile::exists(fav("unknown game")));
 
         // A renamed favourite still plays the deal stored in it.
@@ -156,10 +145,10 @@ private slots:
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Same Source and Destination Folders !"));
         QVERIFY(!Favorites::MoveFavorite(fav("deal"), fav("Sub")));
         QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Game Already Exists in the destination Folder."));
-        QCOMPARE(readFile(fav("Sub/deal")), QByteArray("\"Lawn\",2,\"B\",#2024-01-01 00:00:00#\r\n"));
+        QCOMPARE(ReadFileBytes(fav("Sub/deal")), QByteArray("\"Lawn\",2,\"B\",#2024-01-01 00:00:00#\r\n"));
 
         QVERIFY(Favorites::MoveFavorite(fav("deal"), fav("Other")));
-        QCOMPARE(readFile(fav("Other/deal")), original);
+        QCOMPARE(ReadFileBytes(fav("Other/deal")), original);
         QVERIFY(!QFile::exists(fav("deal")));
     }
 

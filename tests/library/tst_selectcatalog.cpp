@@ -11,6 +11,7 @@
 #include "library/SelectCatalog.h"
 #include "mainwindow/AutoSaves.h"
 #include "mainwindow/PendingList.h"
+#include "support/FileBytes.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
@@ -23,13 +24,7 @@ namespace {
 
 const QString kCreated = QStringLiteral("Red - Black");
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+void writeFile(const QString& path, const QByteArray& bytes) { QVERIFY(WriteFileBytes(path, bytes)); }
 
 QStringList texts(const QList<Node>& nodes)
 {

@@ -76,6 +76,20 @@ QWidget* tabOf(QWidget* choices, QWidget* preview, QLayout* below = nullptr)
     return tab;
 }
 
+// A list with a row of two buttons under it.
+QWidget* listAndButtons(QWidget* list, QPushButton* first, QPushButton* second)
+{
+    auto* choices = new QWidget;
+    auto* column = new QVBoxLayout(choices);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(list);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    column->addLayout(buttons);
+    return choices;
+}
+
 QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -313,14 +327,7 @@ QWidget* BackgroundDialog::schemesTab()
     cmdSaveAs = button("cmdSaveAs", QStringLiteral("Save As.."), nullptr);
     cmdDelete = button("cmdDelete", QStringLiteral("Delete"), nullptr);
 
-    auto* choices = new QWidget;
-    auto* left = new QVBoxLayout(choices);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(lvScheme);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSaveAs);
-    buttons->addWidget(cmdDelete);
-    left->addLayout(buttons);
+    QWidget* choices = listAndButtons(lvScheme, cmdSaveAs, cmdDelete);
 
     auto* below = new QVBoxLayout;
     below->addWidget(sliderGroup(QStringLiteral("Top Color"), 0));
@@ -412,14 +419,7 @@ QWidget* BackgroundDialog::customImagesTab()
     cmdAdd = button("cmdAdd", QStringLiteral("Add"), nullptr);
     cmdRemove = button("cmdRemove", QStringLiteral("Remove"), nullptr);
 
-    auto* choices = new QWidget;
-    auto* left = new QVBoxLayout(choices);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(lvCustImg);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdRemove);
-    left->addLayout(buttons);
+    QWidget* choices = listAndButtons(lvCustImg, cmdAdd, cmdRemove);
 
     const QString fallback = app::catalogue().DefaultCustImageFile();
     if (!CustomImageList::Holds(m_choice.custImageFile))

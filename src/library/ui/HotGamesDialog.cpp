@@ -5,6 +5,7 @@
 #include "library/HotGames.h"
 #include "library/ui/LibraryIcons.h"
 #include "mainwindow/SoundEvents.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,12 +27,9 @@ QListWidget* gameList(const char* name)
 
 }  // namespace
 
-HotGamesDialog::HotGamesDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+HotGamesDialog::HotGamesDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("HotGamesDialog"));
-    setWindowTitle(QStringLiteral("Hot Games"));
+    dialogparts::SetUpFixed(*this, "HotGamesDialog", QStringLiteral("Hot Games"));
     setModal(true);
 
     lvLeft = gameList("lvLeft");

@@ -10,6 +10,7 @@
 #include "platform/Pictures.h"
 #include "platform/PreviewArt.h"
 #include "platform/SelectArt.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"
 
 #include <QComboBox>
@@ -91,12 +92,9 @@ QString SelectDialog::SelCategory() { return g_category; }
 QString SelectDialog::SelGameName() { return g_gameName; }
 QString SelectDialog::SelEntry() { return g_entry; }
 
-SelectDialog::SelectDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+SelectDialog::SelectDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("SelectDialog"));
-    setWindowTitle(QStringLiteral("Select a Game"));
+    dialogparts::SetUpFixed(*this, "SelectDialog", QStringLiteral("Select a Game"));
     setModal(true);
     setFixedSize(kWindowSize);
 

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "mainwindow/SoundEvents.h"
+#include "platform/qt/DialogParts.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -33,12 +34,9 @@ QTreeWidget* makeList(const QString& name, const QStringList& columns)
 
 }  // namespace
 
-AutoSaveDialog::AutoSaveDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+AutoSaveDialog::AutoSaveDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("AutoSaveDialog"));
-    setWindowTitle(QStringLiteral("Auto Save"));
+    dialogparts::SetUpFixed(*this, "AutoSaveDialog", QStringLiteral("Auto Save"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 

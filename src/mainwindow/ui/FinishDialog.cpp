@@ -9,6 +9,7 @@
 #include "library/ui/SelectDialog.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/ui/GameStatisticsWindow.h"
 #include "stats/ui/HighScoresWindow.h"
 
@@ -63,12 +64,9 @@ QIcon ownerImage(const QWidget* owner, const QString& key)
 
 }  // namespace
 
-FinishDialog::FinishDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+FinishDialog::FinishDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("FinishDialog"));
-    setWindowTitle(QStringLiteral("Congrats"));
+    dialogparts::SetUpFixed(*this, "FinishDialog", QStringLiteral("Congrats"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 

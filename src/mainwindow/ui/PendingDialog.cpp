@@ -18,12 +18,9 @@ constexpr int kPathRole = Qt::UserRole;
 
 }  // namespace
 
-PendingDialog::PendingDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+PendingDialog::PendingDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("PendingDialog"));
-    setWindowTitle(QStringLiteral("Pending List Manager"));
+    dialogparts::SetUpFixed(*this, "PendingDialog", QStringLiteral("Pending List Manager"));
     setModal(true);
     setFixedSize(px(6510), px(4935));
 

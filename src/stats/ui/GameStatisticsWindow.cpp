@@ -6,6 +6,7 @@
 #include "core/TimeText.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IClock.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerRoster.h"
 #include "stats/ScoreStore.h"
@@ -47,12 +48,9 @@ QWidget* chooserRow(QComboBox* chooser, const QString& caption)
 
 }  // namespace
 
-GameStatisticsWindow::GameStatisticsWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+GameStatisticsWindow::GameStatisticsWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("GameStatisticsWindow"));
-    setWindowTitle(QStringLiteral("Game Statistics"));
+    dialogparts::SetUpFixed(*this, "GameStatisticsWindow", QStringLiteral("Game Statistics"));
     setModal(true);
     setFixedSize(800, 580);
 

@@ -6,6 +6,7 @@
 #include "core/GameCatalogue.h"
 #include "core/TimeText.h"
 #include "mainwindow/SoundEvents.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/HighScoreLists.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerRoster.h"
@@ -107,12 +108,9 @@ QWidget* page(QComboBox* chooser, const QString& caption, QTreeWidget* list)
 
 }  // namespace
 
-HighScoresWindow::HighScoresWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+HighScoresWindow::HighScoresWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("HighScoresWindow"));
-    setWindowTitle(QStringLiteral("High Score"));
+    dialogparts::SetUpFixed(*this, "HighScoresWindow", QStringLiteral("High Score"));
     setModal(true);
     setFixedSize(720, 470);
 

@@ -4,6 +4,7 @@
 #include "core/GameCatalogue.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IClock.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/PlayerRoster.h"
 #include "stats/ScoreStore.h"
 #include "stats/ui/LogTableModel.h"
@@ -23,12 +24,9 @@ constexpr int ColumnWidths[] = {118, 100, 130, 56, 66, 56, 56, 100};
 
 }  // namespace
 
-LogStatisticsWindow::LogStatisticsWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+LogStatisticsWindow::LogStatisticsWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("LogStatisticsWindow"));
-    setWindowTitle(QStringLiteral("Log Statistics"));
+    dialogparts::SetUpFixed(*this, "LogStatisticsWindow", QStringLiteral("Log Statistics"));
     setModal(true);
     setFixedSize(740, 480);
 

@@ -2,18 +2,16 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/NameInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-NameInputDialog::NameInputDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+NameInputDialog::NameInputDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("NameInputDialog"));
-    setWindowTitle(app::catalogue().ProdName());
+    dialogparts::SetUpFixed(*this, "NameInputDialog", app::catalogue().ProdName());
     setModal(true);
     setFixedSize(320, 118);
 

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "mainwindow/SoundEvents.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/NameInput.h"
 #include "stats/PlayerRoster.h"
 #include "stats/ui/NameInputDialog.h"
@@ -10,12 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-PlayersDialog::PlayersDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+PlayersDialog::PlayersDialog(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("PlayersDialog"));
-    setWindowTitle(QStringLiteral("Players"));
+    dialogparts::SetUpFixed(*this, "PlayersDialog", QStringLiteral("Players"));
     setModal(true);
     setFixedSize(330, 300);
 

@@ -7,6 +7,7 @@
 #include "core/TimeText.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IClock.h"
+#include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"
 #include "stats/ScoreStore.h"
 #include "stats/ui/StatCharts.h"
@@ -46,12 +47,9 @@ QTreeWidgetItem* addRunningRow(QTreeWidget* list, const QStringList& cells)
 
 }  // namespace
 
-SessionStatisticsWindow::SessionStatisticsWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+SessionStatisticsWindow::SessionStatisticsWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("SessionStatisticsWindow"));
-    setWindowTitle(QStringLiteral("Session Statistics"));
+    dialogparts::SetUpFixed(*this, "SessionStatisticsWindow", QStringLiteral("Session Statistics"));
     setModal(true);
     setFixedSize(720, 520);
 
