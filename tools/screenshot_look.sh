@@ -56,7 +56,7 @@ run() {  # run MODE: the game dealt over that background
   mkdir -p "$home/.config/Varlen Technologies/Quorrel 6.0"
   cp "$work/look$1.ini" "$home/.config/Varlen Technologies/Quorrel 6.0/6.0.ini"
   start_quorrel "$program" "$home" "$work/err$1.log" "$work/deal3.qv0"
-  for _ in $(seq 50); do grep -q '^first-paint' "$work/err$1.log" 2>/dev/null && break; sleep 0.1; done
+  wait_for_line first-paint "$work/err$1.log"
   sleep 2.5
 }
 for mode in 1 2 4 5; do

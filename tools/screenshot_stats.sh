@@ -23,16 +23,7 @@ require_tools c++ xvfb-run openbox xdotool import
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-like="$build/tests/CMakeFiles/tst_wholegame.dir"
-[ -f "$like/flags.make" ] && [ -f "$build/tests/libquorrel_testsupport.a" ] \
-  || { echo "build the tests first (tools/build.sh)" >&2; exit 2; }
-defines="$(sed -n 's/^CXX_DEFINES = //p' "$like/flags.make")"
-includes="$(sed -n 's/^CXX_INCLUDES = //p' "$like/flags.make")"
-libraries="$(sed 's/.* -o [^ ]* //' "$like/link.txt")"
-for tool in score_history one_move_from_win; do
-  ( cd "$build/tests" && eval c++ -O1 -std=gnu++20 -fPIC $defines $includes \
-      "$here/tools/$tool.cpp" -o "$work/$tool" $libraries )
-done
+for tool in score_history one_move_from_win; do build_helper "$tool" "$work"; done
 read -r number pile < <(QT_QPA_PLATFORM=offscreen "$work/one_move_from_win" "$work/last-card.qv0")
 home="$work/home"
 mkdir -p "$home"
@@ -45,7 +36,7 @@ program="$1"; work="$2"; out="$3"; pile="$5"
 source "$4"
 start_window_manager
 start_quorrel "$program" "$work/home" "$work/err.log" "$work/last-card.qv0"
-for _ in $(seq 50); do grep -q '^table-origin' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
+wait_for_line table-origin "$work/err.log"
 read -r ox oy < <(awk '/^table-origin/ { print $2, $3 }' "$work/err.log")
 for _ in $(seq 100); do xdotool search --name 'Cards Left:1' >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 0.5

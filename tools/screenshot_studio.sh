@@ -47,7 +47,7 @@ open_editor() {
 key() { xdotool key "$@"; sleep 0.4; }
 start_window_manager
 start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
-for _ in $(seq 50); do grep -q '^table-origin' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
+wait_for_line table-origin "$work/err.log"
 sleep 2.5  # the deal plays
 main="$(xdotool getactivewindow)"
 

@@ -30,7 +30,7 @@ source "$6"
 start_window_manager
 rm -rf "$work/home"
 start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
-for _ in $(seq 100); do grep -q '^first-paint' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
+wait_for_line first-paint "$work/err.log"
 sleep 4  # the deal plays, the pictures settle at the window's size
 import -window root "$out/$name.png"
 if [ "$keys" = keys ]; then

@@ -26,7 +26,7 @@ program="$1"; work="$2"; out="$3"
 source "$4"
 start_window_manager
 start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
-for _ in $(seq 50); do grep -q '^table-origin' "$work/err.log" 2>/dev/null && break; sleep 0.1; done
+wait_for_line table-origin "$work/err.log"
 read -r ox oy < <(awk '/^table-origin/ { print $2, $3 }' "$work/err.log")
 sleep 2.5  # the deal plays
 # The table's scale: pixels per twip and where twips (0, 0) lie in it.

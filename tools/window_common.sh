@@ -55,3 +55,24 @@ stop_process() {
   kill "$1" 2>/dev/null
   wait "$1" 2>/dev/null || true
 }
+
+# wait_for_line WORD LOG: waits up to ten seconds for a line starting with
+# WORD in the program's timing log ("first-paint", "table-origin").
+wait_for_line() {
+  for _ in $(seq 100); do grep -q "^$1" "$2" 2>/dev/null && break; sleep 0.1; done
+}
+
+# build_helper NAME OUT_DIR: compiles tools/NAME.cpp into OUT_DIR/NAME with
+# the compiler flags and libraries of a core test program (the test support
+# library included); needs $here and $build.
+build_helper() {
+  local like="$build/tests/CMakeFiles/tst_wholegame.dir"
+  [ -f "$like/flags.make" ] && [ -f "$build/tests/libquorrel_testsupport.a" ] \
+    || { echo "build the tests first (tools/build.sh)" >&2; exit 2; }
+  local defines includes libraries
+  defines="$(sed -n 's/^CXX_DEFINES = //p' "$like/flags.make")"
+  includes="$(sed -n 's/^CXX_INCLUDES = //p' "$like/flags.make")"
+  libraries="$(sed 's/.* -o [^ ]* //' "$like/link.txt")"
+  ( cd "$build/tests" && eval c++ -O1 -std=gnu++20 -fPIC $defines $includes \
+      "$here/tools/$1.cpp" -o "$2/$1" $libraries )
+}
