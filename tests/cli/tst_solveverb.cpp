@@ -91,10 +91,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        const CliRun run = RunCli(args);
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        CheckRefused(args, message);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTest>
 
 CliRun RunCli(const QStringList& args, const QString& stdoutFile)
 {
@@ -14,4 +15,12 @@ CliRun RunCli(const QStringList& args, const QString& stdoutFile)
     run.out = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+void CheckRefused(const QStringList& args, const QString& message)
+{
+    const CliRun run = RunCli(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
 }

@@ -12,3 +12,7 @@ struct CliRun {
 
 // stdoutFile, when given, takes the standard output instead (out stays empty).
 CliRun RunCli(const QStringList& args, const QString& stdoutFile = QString());
+
+// Checks a refused call: status 2, nothing on standard output, and the
+// message on standard error. A failed check fails the running test.
+void CheckRefused(const QStringList& args, const QString& message);
