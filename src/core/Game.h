@@ -6,10 +6,13 @@
 // The implementation is split by job: Game.cpp (starting games),
 // GameLoading.cpp (games from files and favourites), GameEnd.cpp
 // (ending, clearing, shut-down), GameValues.cpp (derived values, clock,
-// caption), GameRecord.cpp (the score store's part) and GameKeeping.cpp
-// (the game in play kept on disk against a crash).
-#include "core/SessionWindow.h"
+// caption), GameRecord.cpp (the score store's part), GameKeeping.cpp
+// (the game in play kept on disk against a crash), GameSteps.cpp (undo and
+// redo: the journal's steps made on the table) and GameMoves.cpp (what the
+// table tells of its moves: recorded, sounded, the win announced).
+#include "engine/TableListener.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -17,7 +20,8 @@
 
 class QTimer;
 
-class Game {
+class Game : public QObject, public TableListener {
+    Q_OBJECT
 public:
     // How a game was started (Game_LoadingType).
     enum LoadingType : short {
@@ -30,7 +34,7 @@ public:
     enum Status : short { NoGame = 0, InPlay = 1, FinishedShown = 2 };
 
     Game();
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -63,6 +67,37 @@ public:
     bool PlayPendFile(const QString& fName);
     // Starts the deal a favourites file names, as a new game.
     bool PlayFavFile(const QString& fName);
+
+    // ---- Undo and redo ------------------------------------------------------
+    // Undo and redo one step of the journal (a whole group) on the table.
+    // `speed` is the number of animation steps of the first card; a grouped
+    // step lowers it to 2 and the caller sees the lowered value. The sound
+    // event plays at speed > 3, at most once per step. Redo checks each
+    // transaction against the table first and stops with false at one that
+    // does not fit, marking the journal damaged.
+    bool Undo(short& speed);
+    bool Redo(short& speed);
+    void UndoAll(short& speed);
+    void RedoAll(short& speed);
+    // Brings the table to journal position newTid, by whole steps: inside a
+    // group it stops on the group's far boundary.
+    void MoveTo(short newTid);
+    // Redoes the whole journal at speed 0 (an opened game), checking each
+    // transaction against the game's rules as well as the table. True when
+    // every one was allowed and the journal is fully applied; otherwise the
+    // table stands before the first one that was not.
+    bool ReplayAll();
+
+    // ---- What the table tells ----------------------------------------------
+    // Moves are kept in the journal; the first time its limit stops a move
+    // in a game the player is told why.
+    bool MayMove(int count) override;
+    void Moved(const Transaction& move) override;
+    void GroupStarted() override;
+    void GroupEnded() override;
+    void Dealing() override;
+    void AutoMoved() override;
+    void AllHome() override;
 
     // ---- Pause and clock ---------------------------------------------------------
     void PauseGame(bool enable);
@@ -127,13 +162,24 @@ public:
     // The caption for the game shown, e.g.
     // "Quorrel 6.0 [Klondike - 4711] [Player1] [Time:0:01:05 Score:32 Moves:12 Cards Left:46]".
     QString TitleText() const;
-    // Hands the caption to the window (every 500 ms and after every change here).
+    // Announces the caption (every 500 ms and after every change here).
     void Update_Title();
-    void SetWindow(const SessionWindow& window) { m_window = window; }
+
+signals:
+    // Every card of the deal reached the foundations (once per deal).
+    void Won();
+    // The caption for the window.
+    void CaptionChanged(const QString& caption);
+    // The game was paused (true) or resumed (false).
+    void PauseShown(bool paused);
+    // A finished game was opened and stands at its deal, ready to replay.
+    void FinishedGameOpened();
 
 private:
+    bool undoStep(short& speed);
+    bool redoStep(short& speed, bool checkRules);
     bool openGameFile(const QString& fName, short loadType, bool bRecent);
-    // Sets the paused flag and shows it in the window.
+    // Sets the paused flag and announces it.
     void showPaused(bool paused);
     void RecordEndedGame(bool win, bool addToSession);
     void startKeeping();
@@ -153,9 +199,11 @@ private:
     QString m_pendingPath;
     // The first move of an opened file that did not fit its deal.
     int m_badMove = 0;
-    SessionWindow m_window;
     std::unique_ptr<QTimer> m_keepTimer;
     unsigned m_keptRevision = 0;
     bool m_keptOnce = false;
     bool m_keepFailureTold = false;
+    bool m_limitTold = false;
+    // While ReplayAll runs: the redeals made so far.
+    short m_replayRedeals = 0;
 };

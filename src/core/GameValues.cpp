@@ -43,7 +43,7 @@ void Game::PauseGame(bool enable)
 void Game::showPaused(bool paused)
 {
     m_paused = paused;
-    if (m_window.showPaused) m_window.showPaused(paused);
+    emit PauseShown(paused);
 }
 
 QString Game::TimeString() const { return TimeText(m_time); }
@@ -53,16 +53,16 @@ short Game::Moves() const { return app::journal().GetTransID(); }
 short Game::Score() const
 {
     if (!m_running) return m_storedScore;
-    const double home = app::journal().TotalGoalCards();
+    const double home = app::table().CardsHome();
     return toShort(RoundHalfEven(home * 10 - (m_time / 3.0 + Moves() / 2.0)));
 }
 
 short Game::Percentage() const
 {
-    return toShort(RoundHalfEven(app::journal().TotalGoalCards() * 100.0 / kTotalCards));
+    return toShort(RoundHalfEven(app::table().CardsHome() * 100.0 / kTotalCards));
 }
 
-short Game::CardsLeft() const { return short(kTotalCards - app::journal().TotalGoalCards()); }
+short Game::CardsLeft() const { return short(kTotalCards - app::table().CardsHome()); }
 
 QString Game::TitleText() const
 {
@@ -86,5 +86,5 @@ QString Game::TitleText() const
 
 void Game::Update_Title()
 {
-    if (m_window.setCaption) m_window.setCaption(TitleText());
+    emit CaptionChanged(TitleText());
 }

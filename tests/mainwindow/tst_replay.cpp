@@ -58,9 +58,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("shown.qv1"));
         QVERIFY(journal().SavetoFile(file));
         Game& session = app::game();
-        SessionWindow window;
-        window.startReplay = [] { ReplayControl::StartForward(); };
-        session.SetWindow(window);
+        const QMetaObject::Connection replay =
+            QObject::connect(&session, &Game::FinishedGameOpened, [] { ReplayControl::StartForward(); });
         session.ClearArea();
         m_timers.clear();
 
@@ -85,7 +84,7 @@ private slots:
         ReplayControl::ForwardTick();
         ReplayControl::BackTick();
         QCOMPARE(journal().GetTransID(), JournalGame::Transactions);
-        session.SetWindow({});
+        QObject::disconnect(replay);
     }
 
     void backwardReplayReachesTheDealStepByStep()
@@ -93,9 +92,9 @@ private slots:
         QStringList deal;
         {
             short speed = 0;
-            journal().UndoAll(speed);
+            app::game().UndoAll(speed);
             deal = m_table->table();
-            journal().RedoAll(speed);
+            app::game().RedoAll(speed);
         }
         ReplayControl::StartBack();
         ReplayControl::BackTick();
@@ -162,45 +161,6 @@ private slots:
         AnimationSpeeds::ReplaySpeed.Save(5);
         ReplayControl::BackTick();
         QCOMPARE(m_table->surface.animationSteps, 8);
-    }
-
-    void ticksArrivingDuringAStepAreSkippedAndAStopStands()
-    {
-        AnimationSpeeds::ReplaySpeed.Save(4);
-        int nestedTicks = 0;
-        m_table->surface.onAnimationStep = [&] {
-            ++nestedTicks;
-            ReplayControl::BackTick();
-            ReplayControl::ForwardTick();
-        };
-        ReplayControl::StartBack();
-        ReplayControl::BackTick();
-        QVERIFY(nestedTicks > 0);
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 1));
-
-        // A stop chosen while the cards move ends the replay after the step.
-        m_table->surface.onAnimationStep = [] { ReplayControl::StopReplay(); };
-        ReplayControl::BackTick();
-        m_table->surface.onAnimationStep = {};
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 2));
-        QVERIFY(ReplayControl::Idle());
-        QVERIFY(!ReplayControl::StopEnabled());
-    }
-
-    void aTickWhileAnotherStepRunsWaitsForTheNext()
-    {
-        ReplayControl::StartForward();
-        short speed = 0;
-        journal().Undo(speed);  // now there is something to redo
-        const short position = journal().GetTransID();
-        m_table->surface.onAnimationStep = [] { ReplayControl::ForwardTick(); };
-        speed = 2;
-        QVERIFY(journal().Undo(speed));  // a command's step, with a tick inside
-        m_table->surface.onAnimationStep = {};
-        QCOMPARE(journal().GetTransID(), short(position - 1));
-        QCOMPARE(ReplayControl::Running(), Direction::Forward);
-        ReplayControl::ForwardTick();
-        QCOMPARE(journal().GetTransID(), position);
     }
 
     void withNoGameOnTheTableTheReplayStops()

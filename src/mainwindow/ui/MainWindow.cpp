@@ -6,7 +6,6 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "core/SessionWindow.h"
 #include "core/Lifecycle.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -163,11 +162,10 @@ void MainWindow::installHooks()
     m_menuIcons.SetIconList(ThemeIcons::ImageList());
     m_menuIcons.SetEntryClick([](int entryId) { DispatchEntryClick(entryId); });
 
-    SessionWindow window;
-    window.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    window.showPaused = [this](bool) { refreshCommands(); };
-    window.startReplay = [] { ReplayControl::StartForward(); };
-    app::game().SetWindow(window);
+    const Game* game = &app::game();
+    connect(game, &Game::CaptionChanged, this, &QWidget::setWindowTitle);
+    connect(game, &Game::PauseShown, this, [this] { refreshCommands(); });
+    connect(game, &Game::FinishedGameOpened, this, [] { ReplayControl::StartForward(); });
 
     ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& visible) {
         m_commands->ApplyToolbarVisibility(visible);
@@ -202,7 +200,7 @@ void MainWindow::removeHooks()
         return;
     app::setSurface(nullptr);
     app::setMenuIcons(nullptr);
-    app::game().SetWindow({});
+    disconnect(&app::game(), nullptr, this, nullptr);
 }
 
 void MainWindow::Load(const QString& commandLine)
@@ -225,7 +223,7 @@ void MainWindow::Load(const QString& commandLine)
 
 bool MainWindow::Busy() const
 {
-    return m_table->Busy() || (app::IsCreated() && app::table().Dragging());
+    return app::IsCreated() && app::table().Dragging();
 }
 
 void MainWindow::RunCommand(const QString& key)
@@ -238,6 +236,8 @@ void MainWindow::RunCommand(const QString& key)
         return;
     }
     StopReplay();
+    // A command finds the table as the moves left it.
+    m_table->FinishAnimations();
     m_runningCommand = true;
     DispatchCommand(this, key);
     m_runningCommand = false;
@@ -278,7 +278,7 @@ bool MainWindow::tableKey(int key, Qt::KeyboardModifiers modifiers)
     if (!action || !app::IsCreated())
         return false;
     if (Busy())
-        return true;  // a move is under way: the key is not taken
+        return true;  // a card is being dragged: the key is not taken
     if (*action != KeyboardPlay::Action::Left && *action != KeyboardPlay::Action::Right
         && *action != KeyboardPlay::Action::Up && *action != KeyboardPlay::Action::Down)
         StopReplay();
@@ -339,8 +339,8 @@ void MainWindow::EnablingTick()
 
 void MainWindow::ForwardTick()
 {
-    // A step waits for the move under way; the next tick takes it.
-    if (app::IsCreated() && !Busy()) {
+    // A step waits for the cards of the last one to arrive; the next tick takes it.
+    if (app::IsCreated() && !Busy() && !m_table->Animating()) {
         ReplayControl::ForwardTick();
         refreshCommands();
     }
@@ -348,7 +348,7 @@ void MainWindow::ForwardTick()
 
 void MainWindow::BackwardTick()
 {
-    if (app::IsCreated() && !Busy()) {
+    if (app::IsCreated() && !Busy() && !m_table->Animating()) {
         ReplayControl::BackTick();
         refreshCommands();
     }
