@@ -50,10 +50,14 @@ public:
 private:
     bool talonFree() const;
     bool helps(const Move& m) const;
+    bool leadsNowhere(const Move& m) const;
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
+    CardCode cycleCard(int at) const;
+    int stockReach() const;
+    void addStepsAtStockStops(const Move& m, int reach);
     void generate();
     bool timeUp();
 
@@ -126,6 +130,20 @@ bool Search::helpsStockCard(CardCode c, int to) const
     return m_board.position().pile(to).empty() || holdsAWaitingRun(c, 1);
 }
 
+// Moves whose position is one already met by another name: a whole pile
+// carried onto an empty one when piles may be exchanged, and, when autoplay
+// sends cards home up or down in suit, a card taken from a foundation (the
+// only card that fits there is itself, and it goes straight back).
+bool Search::leadsNowhere(const Move& m) const
+{
+    const Rules& rules = m_board.rules();
+    if (IsFoundation(m.from))
+        return rules.autoplay && (rules.foundationOrder == 0 || rules.foundationOrder == 5);
+    if (!IsTableau(m.from) || !IsTableau(m.to) || !rules.PilesInterchangeable()) return false;
+    const Position& pos = m_board.position();
+    return pos.pile(m.to).empty() && pos.pile(m.from).size == m.count;
+}
+
 int Search::stepScore(const Move& m, int presses) const
 {
     const Position& pos = m_board.position();
@@ -157,6 +175,64 @@ void Search::addStep(const Move* m, int presses, int score)
     m_pool.push_back({s, score});
 }
 
+// Bit c of the answer: card c of the stock's cycle (the waste from its
+// bottom, then the stock from its top) lies at place `at` of the cycle,
+// counted from 1; place 0 is the empty waste.
+CardCode Search::cycleCard(int at) const
+{
+    const Pile& waste = m_board.position().pile(kWaste);
+    const Pile& stock = m_board.position().pile(kStock);
+    if (at <= waste.size) return waste.cards[at - 1];
+    return stock.cards[stock.size - (at - waste.size)];
+}
+
+// How many places of the stock, counted from where it stands, are reached
+// by pressing before a card that fits a foundation shows (and goes home):
+// all talon + 1 when none fits.
+int Search::stockReach() const
+{
+    const Position& pos = m_board.position();
+    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    if (!m_board.rules().autoplay) return talon + 1;
+    const std::uint64_t home = m_board.HomeMask();
+    const int here = pos.pile(kWaste).size;
+    for (int q = 1; q <= talon; ++q) {
+        const int at = (here + q) % (talon + 1);
+        if (at > 0 && ((home >> cycleCard(at)) & 1)) return q;
+    }
+    return talon + 1;
+}
+
+// Move m (not from the waste) may be made with the stock at any of the
+// `reach` places pressing reaches. Where no stock card fits a foundation
+// after it, where the stock stood does not matter; else it does, since a
+// card that fits goes home as soon as it shows. A later place that pressing
+// reaches from an earlier one without showing such a card can do nothing
+// the earlier one cannot, so only the first place, places showing a card
+// that fits and those just after one are tried.
+void Search::addStepsAtStockStops(const Move& m, int reach)
+{
+    const Position& pos = m_board.position();
+    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    const int here = pos.pile(kWaste).size;
+    addStep(&m, 0, stepScore(m, 0));
+    if (reach <= 1 || !m_board.rules().autoplay) return;
+    const std::size_t mark = m_board.Mark();
+    const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
+    m_board.Play(m);
+    // The cards that fit after m; when the waste's top card went home with
+    // m, they are not known for the other places, and every place is tried.
+    const bool wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
+    const std::uint64_t home = m_board.HomeMask();
+    m_board.UndoTo(mark);
+    const auto fits = [&](int at) { return at > 0 && ((home >> cycleCard(at)) & 1); };
+    for (int q = 1; q < reach; ++q) {
+        const int at = (here + q) % (talon + 1);
+        const int before = at == 0 ? talon : at - 1;
+        if (!m_options.prune || !wasteKept || fits(at) || fits(before)) addStep(&m, q, stepScore(m, q) - 200);
+    }
+}
+
 void Search::generate()
 {
     const Position& pos = m_board.position();
@@ -169,36 +245,29 @@ void Search::generate()
     for (int f = kFirstFoundation; f < kPileCount; ++f) m_board.AppendCardMoves(f, m_moves);
     const std::size_t nonTalon = m_moves.size();
     m_board.AppendCardMoves(kWaste, m_moves);
+    const int reach = talon > 0 && !m_narrow ? stockReach() : 1;
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
-        addStep(&m, 0, stepScore(m, 0));
-        // With the stock standing anywhere the player could have made this
-        // move; when it lets a stock card fit a foundation, where the stock
-        // stood matters from then on.
-        if (i < nonTalon && rules.autoplay && free && talon > 0 && !m_narrow) {
-            const std::size_t mark = m_board.Mark();
-            m_board.Play(m);
-            const bool stillFree = talonFree();
-            m_board.UndoTo(mark);
-            if (!stillFree)
-                for (int q = 1; q <= talon; ++q) addStep(&m, q, stepScore(m, q) - 200);
-        }
+        if (m_options.prune && leadsNowhere(m)) continue;
+        if (i < nonTalon) addStepsAtStockStops(m, reach);
+        else addStep(&m, 0, stepScore(m, 0));
     }
 
     // Every stock card, brought to the top of the waste by pressing the stock.
-    bool dealtAlone = false;
     if (talon > 0 && free) {
         // Pressing moves nothing by itself: the card k presses bring up is
         // known without making them (the stock from its top, then after the
         // redeal the waste from its bottom).
         const Pile& stock = pos.pile(kStock);
         const Pile& waste = pos.pile(kWaste);
+        const std::uint64_t wanted = m_board.TableauMask() | m_board.HomeMask();
         for (int k = 1; k <= talon; ++k) {
             CardCode c;
             if (k <= stock.size) c = stock.cards[stock.size - k];
             else if (k == stock.size + 1) continue;  // the redeal itself
             else c = waste.cards[k - stock.size - 2];
+            if (!((wanted >> c) & 1)) continue;
             const std::size_t first = m_moves.size();
             for (int p = 0; p < rules.piles; ++p)
                 if (m_board.TableauTakes(p, c, kWaste)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(p), 1});
@@ -213,7 +282,6 @@ void Search::generate()
         for (int k = 1; k <= talon; ++k) {
             if (m_board.Press() > 0) {
                 addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
-                dealtAlone = k == 1;
                 break;
             }
             const std::size_t first = m_moves.size();
@@ -222,7 +290,6 @@ void Search::generate()
                 if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
         }
         m_board.UndoTo(mark);
-        if (!free && !dealtAlone && !m_narrow) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
     }
 }
 
@@ -245,6 +312,7 @@ Result Search::Run()
         return result;
     };
     if (m_board.position().Won()) return finish(Verdict::Winnable);
+    if (m_options.prune && m_board.HasStuckCard()) return finish(m_narrow ? Verdict::Unknown : Verdict::NotWinnable);
     m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
 
     std::vector<Frame> stack;
@@ -287,7 +355,7 @@ Result Search::Run()
             limited = true;
             break;
         }
-        if (added == VisitedTable::Insert::Known) {
+        if (added == VisitedTable::Insert::Known || (m_options.prune && m_board.HasStuckCard())) {
             m_board.UndoTo(mark);
             continue;
         }
@@ -305,14 +373,17 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     const double deadline = started + limits.seconds;
     Result result;
     if (options.quickFirst) {
-        for (int narrow : {2, 1}) {
-            const Result quick = Search(rules, start, limits, options, narrow, deadline).Run();
+        // Each narrow search gets a share of the time: on a deal that cannot
+        // be won they find nothing, and the full search needs the rest.
+        for (const auto& [narrow, share] : {std::pair{2, 0.1}, std::pair{1, 0.3}}) {
+            const double quickDeadline = std::min(deadline, started + share * limits.seconds);
+            const Result quick = Search(rules, start, limits, options, narrow, quickDeadline).Run();
             result.positions += quick.positions;
             result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
             result.line = quick.line;
             // Without a line, a narrow search's end says nothing.
             result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
-            if (result.verdict == Verdict::Winnable || clockSeconds(limits.threadTime) >= deadline) break;
+            if (result.verdict == Verdict::Winnable) break;
         }
     }
     if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
