@@ -38,10 +38,11 @@ struct Frame {
 class Search {
 public:
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, int narrow, double deadline)
+           const SearchOptions& options, int narrow, double deadline, unsigned seed = 0,
+           std::size_t maxPositions = ~std::size_t(0))
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
-          m_visited(limits.memoryBytes), m_deadline(deadline)
+          m_visited(limits.memoryBytes), m_deadline(deadline), m_seed(seed), m_maxPositions(maxPositions)
     {
     }
 
@@ -68,6 +69,8 @@ private:
     int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
     double m_deadline;  // on clockSeconds(m_limits.threadTime)
+    unsigned m_seed;    // not 0: moves of near scores are tried in an order of its own
+    std::size_t m_maxPositions;
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
@@ -161,6 +164,13 @@ int Search::stepScore(const Move& m, int presses) const
         score = 50;  // back from a foundation
     }
     score -= presses;
+    if (m_seed != 0) {
+        const Pile& src = pos.pile(m.from);
+        const std::uint64_t card = src.empty() ? 0 : src.cards[src.size - std::min<int>(m.count, src.size)];
+        std::uint64_t h = (std::uint64_t(m_seed) << 32) ^ (card << 16) ^ (std::uint64_t(m.to) << 8) ^ m.count;
+        h = (h ^ (h >> 31)) * 0x9E3779B97F4A7C15ull;
+        score += int((h >> 40) % 1000);
+    }
     return m_options.otherOrder ? -score : score;
 }
 
@@ -312,7 +322,7 @@ Result Search::Run()
         return result;
     };
     if (m_board.position().Won()) return finish(Verdict::Winnable);
-    if (m_options.prune && m_board.HasStuckCard()) return finish(m_narrow ? Verdict::Unknown : Verdict::NotWinnable);
+    if (m_options.prune && m_board.HasStuckCard()) return finish(Verdict::NotWinnable);
     m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
 
     std::vector<Frame> stack;
@@ -351,7 +361,7 @@ Result Search::Run()
         }
         const VisitedTable::Insert added =
             m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
-        if (added == VisitedTable::Insert::Full) {
+        if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
             limited = true;
             break;
         }
@@ -373,17 +383,32 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     const double deadline = started + limits.seconds;
     Result result;
     if (options.quickFirst) {
-        // Each narrow search gets a share of the time: on a deal that cannot
-        // be won they find nothing, and the full search needs the rest.
-        for (const auto& [narrow, share] : {std::pair{2, 0.1}, std::pair{1, 0.3}}) {
-            const double quickDeadline = std::min(deadline, started + share * limits.seconds);
-            const Result quick = Search(rules, start, limits, options, narrow, quickDeadline).Run();
+        // Narrow searches, each stopped after a number of positions that
+        // grows from one to the next, in turn the narrower and the wider, and
+        // from the second round on trying moves of near scores in an order of
+        // their own: a search that went astray early is given up for a fresh
+        // one. They get a share of the time: on a deal that cannot be won
+        // they find nothing, and the full search needs the rest.
+        const double quickDeadline = started + 0.4 * limits.seconds;
+        std::size_t budget = 4000;
+        bool exhausted[3] = {false, false, false};
+        for (unsigned round = 0; clockSeconds(limits.threadTime) < quickDeadline; ++round) {
+            const int narrow = round % 2 == 0 ? 2 : 1;
+            if (exhausted[1] && exhausted[2]) break;
+            if (exhausted[narrow]) continue;
+            const Result quick =
+                Search(rules, start, limits, options, narrow, quickDeadline, round / 2, budget).Run();
             result.positions += quick.positions;
             result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
-            result.line = quick.line;
-            // Without a line, a narrow search's end says nothing.
-            result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
-            if (result.verdict == Verdict::Winnable) break;
+            if (quick.verdict == Verdict::Winnable) {
+                result.verdict = Verdict::Winnable;
+                result.line = quick.line;
+                break;
+            }
+            // An end with no line says nothing, but a search that saw all its
+            // positions would see the same again in another order.
+            exhausted[narrow] = quick.verdict == Verdict::NotWinnable;
+            if (narrow == 1) budget += budget / 2;
         }
     }
     if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
