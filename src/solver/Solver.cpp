@@ -38,15 +38,16 @@ struct Frame {
 class Search {
 public:
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, int narrow, double deadline, unsigned seed = 0,
+           const SearchOptions& options, int narrow, unsigned seed = 0,
            std::size_t maxPositions = ~std::size_t(0))
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
-          m_visited(limits.memoryBytes), m_deadline(deadline), m_seed(seed), m_maxPositions(maxPositions)
+          m_visited(limits.memoryBytes), m_seed(seed), m_maxPositions(maxPositions)
     {
     }
 
-    Result Run();
+    Result Run(double deadline);
+    bool Over() const { return m_over; }
 
 private:
     bool talonFree() const;
@@ -61,6 +62,7 @@ private:
     void addStepsAtStockStops(const Move& m, int reach);
     void generate();
     bool timeUp();
+    void push(std::size_t mark, const Step& taken);
 
     Board m_board;
     Limits m_limits;
@@ -68,12 +70,18 @@ private:
     bool m_symmetric;
     int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
-    double m_deadline;  // on clockSeconds(m_limits.threadTime)
+    double m_deadline = 0;  // on clockSeconds(m_limits.threadTime)
     unsigned m_seed;    // not 0: moves of near scores are tried in an order of its own
     std::size_t m_maxPositions;
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
+    std::vector<Frame> m_stack;
+    Position m_settled;           // the start after its automatic moves
+    std::vector<Move> m_line;     // the winning line once found
+    bool m_begun = false;
+    bool m_over = false;          // ended: m_verdict holds
+    Verdict m_verdict = Verdict::Unknown;
 };
 
 // No card of the stock or waste fits a foundation: pressing the stock then
@@ -310,60 +318,56 @@ bool Search::timeUp()
     return clockSeconds(m_limits.threadTime) > m_deadline;
 }
 
-Result Search::Run()
+// Goes on with the search until it ends or the deadline passes; a search
+// that stopped at its deadline may be continued with a later one.
+Result Search::Run(double deadline)
 {
-    Result result;
-    m_board.Settle();
-    const Position settled = m_board.position();
+    m_deadline = deadline;
     const auto finish = [&](Verdict v) {
+        Result result;
         result.verdict = v;
+        if (v == Verdict::Winnable) result.line = m_line;
         result.positions = m_visited.Count();
         result.tableBytes = m_visited.Bytes();
+        if (v != Verdict::Unknown || m_over) m_over = true;
         return result;
     };
-    if (m_board.position().Won()) return finish(Verdict::Winnable);
-    if (m_options.prune && m_board.HasStuckCard()) return finish(Verdict::NotWinnable);
-    m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+    if (m_over) return finish(m_verdict);
+    if (!m_begun) {
+        m_begun = true;
+        m_board.Settle();
+        m_settled = m_board.position();
+        if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
+        if (m_options.prune && m_board.HasStuckCard()) return finish(m_verdict = Verdict::NotWinnable);
+        m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+        push(m_board.Mark(), Step{});
+    }
 
-    std::vector<Frame> stack;
-    const auto push = [&](std::size_t mark, const Step& taken) {
-        const std::size_t begin = m_pool.size();
-        generate();
-        std::stable_sort(m_pool.begin() + long(begin), m_pool.end(),
-                         [](const ScoredStep& a, const ScoredStep& b) { return a.score > b.score; });
-        stack.push_back({begin, m_pool.size(), begin, mark, taken});
-    };
-    push(m_board.Mark(), Step{});
-
-    bool limited = false;
-    while (!stack.empty()) {
-        Frame& top = stack.back();
+    while (!m_stack.empty()) {
+        Frame& top = m_stack.back();
         if (top.next == top.end) {
             m_board.UndoTo(top.mark);
             m_pool.resize(top.begin);
-            stack.pop_back();
+            m_stack.pop_back();
             continue;
         }
-        if (timeUp()) {
-            limited = true;
-            break;
-        }
+        if (timeUp()) return finish(Verdict::Unknown);
         const Step step = m_pool[top.next++].step;
         const std::size_t mark = m_board.Mark();
         for (int i = 0; i < step.presses; ++i) m_board.Press();
         if (step.hasMove) m_board.Play(step.move);
         if (m_board.position().Won()) {
             std::vector<Step> steps;
-            for (std::size_t i = 1; i < stack.size(); ++i) steps.push_back(stack[i].taken);
+            for (std::size_t i = 1; i < m_stack.size(); ++i) steps.push_back(m_stack[i].taken);
             steps.push_back(step);
-            result.line = ExpandSteps(m_board.rules(), settled, steps);
-            return finish(Verdict::Winnable);
+            m_line = ExpandSteps(m_board.rules(), m_settled, steps);
+            return finish(m_verdict = Verdict::Winnable);
         }
         const VisitedTable::Insert added =
             m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
         if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
-            limited = true;
-            break;
+            m_over = true;
+            return finish(m_verdict = Verdict::Unknown);
         }
         if (added == VisitedTable::Insert::Known || (m_options.prune && m_board.HasStuckCard())) {
             m_board.UndoTo(mark);
@@ -371,7 +375,16 @@ Result Search::Run()
         }
         push(mark, step);
     }
-    return finish(limited ? Verdict::Unknown : Verdict::NotWinnable);
+    return finish(m_verdict = Verdict::NotWinnable);
+}
+
+void Search::push(std::size_t mark, const Step& taken)
+{
+    const std::size_t begin = m_pool.size();
+    generate();
+    std::stable_sort(m_pool.begin() + long(begin), m_pool.end(),
+                     [](const ScoredStep& a, const ScoredStep& b) { return a.score > b.score; });
+    m_stack.push_back({begin, m_pool.size(), begin, mark, taken});
 }
 
 }  // namespace
@@ -381,45 +394,50 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
 {
     const double started = clockSeconds(limits.threadTime);
     const double deadline = started + limits.seconds;
+    const auto now = [&] { return clockSeconds(limits.threadTime); };
     Result result;
-    if (options.quickFirst) {
-        // Narrow searches, each stopped after a number of positions that
-        // grows from one to the next, in turn the narrower and the wider, and
-        // from the second round on trying moves of near scores in an order of
-        // their own: a search that went astray early is given up for a fresh
-        // one. They get a share of the time: on a deal that cannot be won
-        // they find nothing, and the full search needs the rest.
-        const double quickDeadline = started + 0.4 * limits.seconds;
-        std::size_t budget = 4000;
-        bool exhausted[3] = {false, false, false};
-        for (unsigned round = 0; clockSeconds(limits.threadTime) < quickDeadline; ++round) {
+    std::size_t quickPositions = 0;
+    const auto done = [&](const Result& r) {
+        result.verdict = r.verdict;
+        result.line = r.line;
+        result.positions = quickPositions + r.positions;
+        result.tableBytes = std::max(result.tableBytes, r.tableBytes);
+        result.seconds = now() - started;
+        return result;
+    };
+
+    // Two searches share the time in turns of growing length. Narrow ones
+    // find most lines fast: each is stopped after a number of positions
+    // that grows from one to the next, in turn the narrower and the wider,
+    // and from the second round on they try moves of near scores in an
+    // order of their own, so that a search gone astray early is given up
+    // for a fresh one. The full search, continued turn after turn, is the
+    // one that can prove a deal lost.
+    Search full(rules, start, limits, options, 0);
+    std::size_t budget = 4000;
+    bool exhausted[3] = {false, false, false};
+    unsigned round = 0;
+    double turn = std::max(0.001, limits.seconds / 100);
+    for (; now() < deadline; turn *= 1.5) {
+        const double quickUntil = std::min(deadline, now() + turn);
+        while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
             const int narrow = round % 2 == 0 ? 2 : 1;
-            if (exhausted[1] && exhausted[2]) break;
+            const std::size_t positions = budget;
+            if (narrow == 1) budget += budget / 2;
+            const unsigned seed = round++ / 2;
             if (exhausted[narrow]) continue;
-            const Result quick =
-                Search(rules, start, limits, options, narrow, quickDeadline, round / 2, budget).Run();
-            result.positions += quick.positions;
+            const Result quick = Search(rules, start, limits, options, narrow, seed, positions).Run(quickUntil);
+            quickPositions += quick.positions;
             result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
-            if (quick.verdict == Verdict::Winnable) {
-                result.verdict = Verdict::Winnable;
-                result.line = quick.line;
-                break;
-            }
+            if (quick.verdict == Verdict::Winnable) return done(quick);
             // An end with no line says nothing, but a search that saw all its
             // positions would see the same again in another order.
             exhausted[narrow] = quick.verdict == Verdict::NotWinnable;
-            if (narrow == 1) budget += budget / 2;
         }
+        const Result last = full.Run(std::min(deadline, now() + turn));
+        if (last.verdict != Verdict::Unknown || full.Over() || now() >= deadline) return done(last);
     }
-    if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
-        const Result full = Search(rules, start, limits, options, 0, deadline).Run();
-        result.verdict = full.verdict;
-        result.line = full.line;
-        result.positions += full.positions;
-        result.tableBytes = std::max(result.tableBytes, full.tableBytes);
-    }
-    result.seconds = clockSeconds(limits.threadTime) - started;
-    return result;
+    return done(full.Run(deadline));
 }
 
 std::vector<Move> ExpandSteps(const Rules& rules, const Position& start,

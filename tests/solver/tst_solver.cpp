@@ -246,6 +246,43 @@ private slots:
         qInfo("won %d, not winnable %d", won, lost);
     }
 
+    // The moves the search leaves out and the lost positions it cuts never
+    // change an answer: deals of a created game of nine piles (most of them
+    // lost, decided fast) and of a game built down in suit from the kings
+    // get the same answer from the search without them.
+    void answersKeptWithoutLeavingMovesOut()
+    {
+        m_table = TableFixture::FreshSession();
+        QString error;
+        QVERIFY(DealByName(QStringLiteral("Klondike"), 1, error));
+        GameDefinition nine = app::definitions().Definition();
+        nine.GameName = QStringLiteral("Nine Piles");
+        nine.HPiles = 9;
+        QVERIFY(DealByName(QStringLiteral("Klondike Reversed"), 1, error));
+        const GameDefinition reversed = app::definitions().Definition();
+        int compared = 0;
+        for (const GameDefinition& def : {nine, reversed}) {
+            app::definitions().SetDefinition(def);
+            app::layout().BuildLayout();
+            for (int deal = 1; deal <= 16; ++deal) {
+                QVERIFY(app::table().Init(deal));
+                const Position dealt = PositionOfTable(app::table(), app::layout());
+                const bool autoplay = deal % 4 != 0;
+                const Rules rules = RulesOf(def, autoplay);
+                const Result pruned = Solve(rules, dealt, Limits{2.0});
+                SearchOptions every;
+                every.prune = false;
+                every.quickFirst = deal % 2 == 0;
+                const Result full = Solve(rules, dealt, Limits{4.0}, every);
+                if (pruned.verdict == Verdict::Unknown || full.verdict == Verdict::Unknown) continue;
+                QVERIFY2(pruned.verdict == full.verdict, qPrintable(def.GameName + QString::number(deal)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared >= 16);
+        qInfo("compared %d answers", compared);
+    }
+
 private:
     std::unique_ptr<TableFixture> m_table;
 };
