@@ -7,7 +7,6 @@
 #include "engine/Twips.h"
 #include "engine/Shuffle.h"
 #include "engine/TableLayout.h"
-#include "mainwindow/SoundEvents.h"
 #include "platform/Pictures.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ bool TableModel::Init(const QVariant& gameNo)
     dealBaseCards();
     showMarkers();
     fillStock();
-    app::sounds().StartGame();
+    m_listener->Dealing();
     dealTableau();
     return true;
 }
@@ -84,7 +83,6 @@ void TableModel::makeCards(const std::vector<short>& shuffled)
     for (int i = 1; i <= m_homeMarkers; ++i) surface.CreateSprite({SpriteKind::Home, i});
     for (int i = 1; i <= m_resMarkers; ++i) surface.CreateSprite({SpriteKind::Res, i});
     app::pictures().FacesDone();
-    surface.ProcessEvents();
 }
 
 void TableModel::showMarker(SpriteId sprite, short cell, short pile, short pos, int markerId)

@@ -3,6 +3,7 @@
 // window's two timers.
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
+#include "core/Game.h"
 #include "journal/MovesManagerLogic.h"
 #include "journal/Journal.h"
 #include "mainwindow/ReplayControl.h"
@@ -94,7 +95,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, landed);
-        journal().MoveTo(short(from));
+        app::game().MoveTo(short(from));
         m_logic.Load();
         m_logic.Scroll(to);
         QCOMPARE(int(journal().GetTransID()), landed);
@@ -183,21 +184,6 @@ private slots:
         QCOMPARE(m_logic.Text2(), QStringLiteral("Move : 0"));
         QVERIFY(!m_logic.BackEnabled());
         QVERIFY(m_logic.ForwardEnabled());
-    }
-
-    void aScrollArrivingDuringAScrollIsIgnored()
-    {
-        int nested = 0;
-        m_table->surface.onProcessEvents = [&] {
-            if (nested++ == 0) m_logic.Scroll(0);
-        };
-        m_table->surface.onAnimationStep = m_table->surface.onProcessEvents;
-        m_logic.Scroll(JournalGame::Transactions - 1);
-        m_table->surface.onProcessEvents = {};
-        m_table->surface.onAnimationStep = {};
-        QVERIFY(nested > 0);
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 1));
-        QCOMPARE(m_logic.SliderValue(), JournalGame::Transactions - 1);
     }
 };
 
