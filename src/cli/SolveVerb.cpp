@@ -17,6 +17,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -169,10 +170,14 @@ int solveSample(const Options& o, const solver::Rules& rules)
             if (finished % 10 == 0 || finished == o.sample) progress(finished, o.sample);
         }
     };
+    const auto began = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& t : workers) t.join();
-    return cli::PrintLines(solver::SampleReport(entries, o.limit)) ? cli::kDone : cli::kNotWritten;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    QStringList lines = solver::SampleReport(entries, o.limit);
+    lines << QStringLiteral("%1 deals in %2 s on %3 jobs").arg(o.sample).arg(elapsed, 0, 'f', 1).arg(jobs);
+    return cli::PrintLines(lines) ? cli::kDone : cli::kNotWritten;
 }
 
 }  // namespace
