@@ -9,7 +9,6 @@
 #include "journal/Journal.h"
 #include "mainwindow/FinishDialogHook.h"
 
-#include <cstdlib>
 
 // ---- PileGrid ---------------------------------------------------------------
 
@@ -182,23 +181,11 @@ void TableModel::PlaceCard(short picID, short cell, short pile, short pos, short
     const SpriteId sprite = CardSprite(picID);
     surface.BringToFront(sprite);
     surface.SetVisible(sprite, true);
-    if (speed > 0) {
-        const QPoint from = surface.SpritePos(sprite);
-        const double dx = std::abs(x - from.x());
-        const double dy = std::abs(y - from.y());
-        const int sx = from.x() < x ? 1 : -1;
-        const int sy = from.y() < y ? 1 : -1;
-        for (int i = 1; i <= speed; ++i) {
-            surface.MoveSprite(sprite, RoundToInt(from.x() + dx * i * sx / speed),
-                               RoundToInt(from.y() + dy * i * sy / speed));
-            surface.AnimationStep();
-        }
-    }
-    surface.MoveSprite(sprite, x, y);
+    if (speed > 0) surface.AnimateSprite(sprite, x, y, speed);
+    else surface.MoveSprite(sprite, x, y);
 
     recordPlace(picID, cell, pile, pos, fMode, remove);
     ChangeFaceMode(picID, fMode);
-    surface.ProcessEvents();
 }
 
 void TableModel::recordPlace(short picID, short cell, short pile, short pos, short fMode, bool remove)

@@ -84,7 +84,6 @@ void TableModel::makeCards(const std::vector<short>& shuffled)
     for (int i = 1; i <= m_homeMarkers; ++i) surface.CreateSprite({SpriteKind::Home, i});
     for (int i = 1; i <= m_resMarkers; ++i) surface.CreateSprite({SpriteKind::Res, i});
     app::pictures().FacesDone();
-    surface.ProcessEvents();
 }
 
 void TableModel::showMarker(SpriteId sprite, short cell, short pile, short pos, int markerId)

@@ -27,7 +27,6 @@ void TableModel::PressCard(short picID, int pressX, int pressY)
         m_dragging = true;
         surface.BringToFront(CardSprite(picID));
     }
-    surface.ProcessEvents();
 }
 
 void TableModel::DragCard(short picID, int x, int y)

@@ -17,7 +17,6 @@ Journal::Journal()
 
 bool Journal::RoomForMoves(int count)
 {
-    if (m_busy) return false;
     if (int(m_transID) + count <= kMaxTransactions) return true;
     if (!m_limitTold) {
         m_limitTold = true;
@@ -33,7 +32,7 @@ bool Journal::RoomForMoves(int count)
 bool Journal::SaveTrans(short picID, short dCell, short dPile, short dPos, short mCards,
                         std::int32_t tMod)
 {
-    if (m_busy || m_transID >= kMaxTransactions) return false;
+    if (m_transID >= kMaxTransactions) return false;
     m_transID += 1;
     m_transTop = m_transID;
     ++m_revision;
@@ -55,14 +54,11 @@ bool Journal::SaveTrans(short picID, short dCell, short dPile, short dPos, short
 
 void Journal::StartMulti()
 {
-    if (!m_busy) m_multiFlag = true;
+    m_multiFlag = true;
 }
 
 void Journal::EndMulti()
 {
-    // While a step runs the transaction at TransID is inside that step, not
-    // the end of a new group.
-    if (m_busy) return;
     if (m_transID > 0) m_trans[m_transID].Multi = 0;
     ++m_revision;
     m_multiFlag = false;
@@ -77,9 +73,6 @@ void Journal::ClearTRANS()
     m_damaged = false;
     m_brokeRules = false;
     m_limitTold = false;
-    // A step still running belongs to the journal that is gone.
-    m_busy = false;
-    ++m_generation;
     ++m_revision;
 }
 

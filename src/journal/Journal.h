@@ -33,10 +33,9 @@ public:
     Journal();
 
     // ---- Recording ---------------------------------------------------------
-    // Whether `count` more moves can be recorded now. False while an undo or
-    // redo step runs (a move made from inside it would tear the step apart)
-    // and when the journal would pass its limit; the first time the limit
-    // stops a move in a game the player is told why.
+    // Whether `count` more moves can be recorded now: false when the journal
+    // would pass its limit; the first time the limit stops a move in a game
+    // the player is told why.
     bool RoomForMoves(int count = 1);
     // Records one move; called by TableModel::MoveCard before the card leaves its
     // place, so the source is the card's current place. Cuts off any undone
@@ -53,10 +52,8 @@ public:
     // Undo and redo one step (a whole group). `speed` is the number of
     // animation steps of the first card; a grouped step lowers it to 2 and the
     // caller sees the lowered value. The sound event plays at speed > 3, at
-    // most once per step. A call made while another Undo or Redo runs (from
-    // the events a card's animation lets through) returns false at once and
-    // changes nothing. Redo re-checks each transaction against the table and
-    // stops with false at one that does not fit (see Damaged()).
+    // most once per step. Redo re-checks each transaction against the table
+    // and stops with false at one that does not fit (see Damaged()).
     bool Undo(short& speed);
     bool Redo(short& speed);
     void UndoAll(short& speed);
@@ -75,8 +72,6 @@ public:
     // True when the last ReplayAll stopped at a move the rules do not allow
     // (rather than one that does not fit the table at all).
     bool BrokeRules() const { return m_brokeRules; }
-    // True while an Undo or Redo step runs.
-    bool Busy() const { return m_busy; }
 
     // ---- Positions and accessors ----------------------------------------------
     short GetTransID() const { return m_transID; }
@@ -121,7 +116,6 @@ public:
     void Load(const QList<Transaction>& transactions);
 
 private:
-    class StepGuard;
     bool undoStep(short& speed);
     bool redoStep(short& speed);
     bool fitsTable(const Transaction& t) const;
@@ -132,15 +126,11 @@ private:
     short m_transID = 0;
     short m_transTop = 0;
     bool m_multiFlag = false;
-    bool m_busy = false;
     bool m_damaged = false;
     bool m_limitTold = false;
     // While ReplayAll runs: moves are checked against the rules too.
     bool m_checkRules = false;
     bool m_brokeRules = false;
     short m_replayRedeals = 0;
-    // Counts clearings and loads, so that a step in progress sees that the
-    // journal under it was replaced and stops.
-    unsigned m_generation = 0;
     unsigned m_revision = 0;
 };

@@ -1,11 +1,7 @@
 // The journal: undo and redo of whole steps, undo all, redo all and jumps.
 //
 // Cards move back and forth through TableModel::MoveCard in the journal's own
-// move kind, which records nothing and starts no automatic moves. A card's
-// animation lets window events run, so a command can arrive in the middle of
-// a step: a nested Undo or Redo is refused, and a step whose journal was
-// cleared or replaced meanwhile (a new game started from those events) stops
-// without touching the new one.
+// move kind, which records nothing and starts no automatic moves.
 #include "journal/Journal.h"
 
 #include "core/App.h"
@@ -21,36 +17,14 @@ constexpr short kFaceUp = -1;
 constexpr short kFaceDown = 0;
 }  // namespace
 
-class Journal::StepGuard {
-public:
-    explicit StepGuard(Journal& journal)
-        : m_journal(journal), m_generation(journal.m_generation)
-    {
-        m_journal.m_busy = true;
-    }
-    ~StepGuard()
-    {
-        if (!replaced()) m_journal.m_busy = false;
-    }
-    StepGuard(const StepGuard&) = delete;
-    StepGuard& operator=(const StepGuard&) = delete;
-    // The journal was cleared or loaded while the step ran.
-    bool replaced() const { return m_journal.m_generation != m_generation; }
-
-private:
-    Journal& m_journal;
-    unsigned m_generation;
-};
-
 bool Journal::Undo(short& speed)
 {
-    if (m_busy || m_transID == 0) return false;
+    if (m_transID == 0) return false;
     return undoStep(speed);
 }
 
 bool Journal::undoStep(short& speed)
 {
-    StepGuard guard(*this);
     TableModel& play = app::table();
     for (;;) {
         const Transaction t = m_trans[m_transID];
@@ -60,7 +34,6 @@ bool Journal::undoStep(short& speed)
             play.ChangeFaceMode(play.GetPicID(t.SCell, t.SPile, t.SPos - 1), kFaceDown);
         const bool moved = play.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, TableModel::JournalMove,
                                          speed, t.mCards, kFaceUp);
-        if (guard.replaced()) return false;
         if (!moved) {
             // Only a journal that does not belong to this table gets here.
             if (t.tMod == TableModel::UncoveredTurned)
@@ -78,13 +51,12 @@ bool Journal::undoStep(short& speed)
 
 bool Journal::Redo(short& speed)
 {
-    if (m_busy || m_transID == m_transTop) return false;
+    if (m_transID == m_transTop) return false;
     return redoStep(speed);
 }
 
 bool Journal::redoStep(short& speed)
 {
-    StepGuard guard(*this);
     TableModel& play = app::table();
     for (;;) {
         // The journal ended inside a group.
@@ -108,7 +80,6 @@ bool Journal::redoStep(short& speed)
         if (speed > kSoundSpeed) app::sounds().Redo();
         const bool moved = play.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, TableModel::JournalMove,
                                          speed, t.mCards, kFaceUp);
-        if (guard.replaced()) return false;
         if (!moved) {
             m_transID -= 1;
             m_damaged = true;

@@ -8,29 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Keeps a handler from running again inside itself (card moves let window
-// events through).
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : m_flag(flag), m_entered(!flag) { m_flag = true; }
-    ~Reentry()
-    {
-        if (m_entered) m_flag = false;
-    }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    // False when the handler was already running.
-    bool entered() const { return m_entered; }
-
-private:
-    bool& m_flag;
-    bool m_entered;
-};
-
-}  // namespace
-
 QString MovesManagerLogic::MoreCaption() const
 {
     return m_expanded ? QStringLiteral("<< Less") : QStringLiteral("More >>");
@@ -91,8 +68,6 @@ void MovesManagerLogic::followPosition()
 
 void MovesManagerLogic::Scroll(int value)
 {
-    const Reentry reentry(m_scrolling);
-    if (!reentry.entered()) return;
     m_sliderValue = std::clamp(value, 0, m_sliderMax);
     app::journal().MoveTo(static_cast<short>(m_sliderValue));
     followPosition();
@@ -105,8 +80,7 @@ void MovesManagerLogic::StepForward() { Scroll(std::min(m_sliderValue + 1, m_sli
 void MovesManagerLogic::ClickRow(int row)
 {
     if (m_replayTimerOn) return;
-    const Reentry reentry(m_clicking);
-    if (!reentry.entered() || row < 0 || row > m_sliderMax) return;
+    if (row < 0 || row > m_sliderMax) return;
     app::journal().MoveTo(static_cast<short>(row));
     followPosition();
 }

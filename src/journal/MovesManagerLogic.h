@@ -92,6 +92,4 @@ private:
     bool m_replayStopEnabled = false;
     bool m_replayTimerOn = false;
     bool m_moveTimerOn = true;
-    bool m_scrolling = false;
-    bool m_clicking = false;
 };

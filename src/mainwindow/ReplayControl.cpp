@@ -11,8 +11,6 @@ namespace {
 
 Direction g_running = Direction::None;
 bool g_stopEnabled = false;
-bool g_inForwardTick = false;
-bool g_inBackTick = false;
 std::function<void(Direction)> g_timers;
 
 void run(Direction direction)
@@ -21,38 +19,19 @@ void run(Direction direction)
     if (g_timers) g_timers(direction);
 }
 
-// Marks a tick of one timer as running for as long as it is handled.
-class TickGuard {
-public:
-    explicit TickGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TickGuard() { m_flag = false; }
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 void tick(Direction direction)
 {
-    bool& inTick = direction == Direction::Forward ? g_inForwardTick : g_inBackTick;
-    if (g_running != direction || inTick) return;
+    if (g_running != direction) return;
     // A tick left over at shut-down, or with no game on the table.
     if (!app::IsCreated() || app::game().Game_Status() == Game::NoGame) {
         StopReplay();
         return;
     }
     Journal& journal = app::journal();
-    // A step that a command or the moves manager started is still moving
-    // cards; the journal would refuse this one, which is not the end.
-    if (journal.Busy()) return;
-
-    const TickGuard guard(inTick);
     g_stopEnabled = true;
     short speed = static_cast<short>(AnimationSpeeds::ReplaySpeed.Get());
     const bool stepped = direction == Direction::Forward ? journal.Redo(speed) : journal.Undo(speed);
-    // A stop (or the other direction) chosen while the cards moved stands.
-    if (!stepped && g_running == direction) StopReplay();
+    if (!stepped) StopReplay();
 }
 
 }  // namespace

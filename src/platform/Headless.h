@@ -63,8 +63,10 @@ public:
     void SetSize(SpriteId, int, int) override {}
     void Attach(SpriteId, SpriteId, int, int) override {}
     void Release(SpriteId) override {}
-    void AnimationStep() override {}
-    void ProcessEvents() override {}
+    void AnimateSprite(SpriteId id, int x, int y, int) override { MoveSprite(id, x, y); }
+    void FinishAnimations() override {}
+    bool Animating() const override { return false; }
+    void AfterAnimations(std::function<void()> call) override { call(); }
 private:
     QPoint& slot(SpriteId id)
     {

@@ -4,10 +4,16 @@
 // The model decides where sprites go and how many animation points a move
 // has; the surface decides how long one animation point lasts.
 //
+// The model changes at once; the surface shows the change in its own time.
+// While an animation runs, everything asked of the surface afterwards waits
+// its turn, so the table is drawn in the order the moves were made.
+//
 // Element 0 of every sprite kind always exists; the deal creates the others.
 // Place markers (every kind but Card) always lie below the cards; among
 // sprites of one layer the one brought to the front last covers the others.
 #include <QPoint>
+
+#include <functional>
 
 enum class SpriteKind {
     Card,   // one per PicID (PicCD)
@@ -55,10 +61,13 @@ public:
     virtual void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) = 0;
     virtual void Release(SpriteId carried) = 0;
 
-    // Called after each intermediate point of an animated move: the surface
-    // shows it and lets about one frame pass.
-    virtual void AnimationStep() = 0;
-
-    // Lets pending window events run (timer ticks, input, painting).
-    virtual void ProcessEvents() = 0;
+    // Moves a sprite to (x, y) through `steps` evenly spaced points from
+    // where it stands when its turn comes, the last one at the place; each
+    // point shows for about one frame.
+    virtual void AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps) = 0;
+    // Shows the end of every animation at once, and everything waiting for it.
+    virtual void FinishAnimations() = 0;
+    virtual bool Animating() const = 0;
+    // Runs `call` once everything asked of the surface so far has been shown.
+    virtual void AfterAnimations(std::function<void()> call) = 0;
 };

@@ -171,7 +171,7 @@ private slots:
         const int x = app::layout().GetCordX(0, 1, 1);
         const int y = app::layout().GetCordY(0, 1, 1);
         QCOMPARE(m_table->surface.animationSteps - stepsBefore, 3);
-        QCOMPARE(m_table->surface.trace.size(), 4);
+        QCOMPARE(m_table->surface.trace.size(), 3);
         const double dx = x - 1000, dy = y - 3000;
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(m_table->surface.trace[i - 1].second,

@@ -341,58 +341,6 @@ private slots:
         QVERIFY(journal().Undo(speed));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 20 30"));
     }
-
-    void aNestedUndoOrRedoIsRefusedAndTheStepFinishes()
-    {
-        dealFromStock(24);
-        play().PressStockPlace();
-        const QStringList redealt = m_table->table();
-        int nestedCalls = 0;
-        bool nestedResult = true;
-        short idDuringStep = -1;
-        m_table->surface.onProcessEvents = [&] {
-            ++nestedCalls;
-            short a = 5, b = 5;
-            nestedResult = nestedResult && !journal().Undo(a) && !journal().Redo(b);
-            journal().UndoAll(a);
-            journal().MoveTo(0);
-            play().StockDeal();      // a press on the stock
-            play().PressStockPlace();
-            idDuringStep = journal().GetTransID();
-        };
-        short speed = 5;
-        QVERIFY(journal().Undo(speed));
-        m_table->surface.onProcessEvents = nullptr;
-        QVERIFY(nestedCalls > 0);
-        QVERIFY(nestedResult);
-        QCOMPARE(journal().GetTransID(), short(24));
-        QCOMPARE(journal().GetTransTop(), short(48));
-        QCOMPARE(play().GetTop(area::Waste, 0), short(23));
-        QCOMPARE(app::game().RedealsComp(), short(1));
-        QVERIFY(journal().Redo(speed));
-        QCOMPARE(m_table->table(), redealt);
-        QVERIFY(!journal().Busy());
-    }
-
-    void aJournalClearedDuringAStepIsLeftAlone()
-    {
-        dealFromStock(24);
-        play().PressStockPlace();
-        bool cleared = false;
-        m_table->surface.onProcessEvents = [&] {
-            if (cleared) return;
-            cleared = true;
-            journal().ClearTRANS();  // a new game started from the window's events
-        };
-        short speed = 0;
-        QVERIFY(!journal().Undo(speed));
-        m_table->surface.onProcessEvents = nullptr;
-        QCOMPARE(journal().GetTransID(), short(0));
-        QCOMPARE(journal().GetTransTop(), short(0));
-        QVERIFY(!journal().Busy());
-        play().StockDeal();
-        QCOMPARE(journal().GetTransID(), short(1));
-    }
 };
 
 QUORREL_TEST_MAIN(TestJournal)

@@ -184,21 +184,6 @@ private slots:
         QVERIFY(!m_logic.BackEnabled());
         QVERIFY(m_logic.ForwardEnabled());
     }
-
-    void aScrollArrivingDuringAScrollIsIgnored()
-    {
-        int nested = 0;
-        m_table->surface.onProcessEvents = [&] {
-            if (nested++ == 0) m_logic.Scroll(0);
-        };
-        m_table->surface.onAnimationStep = m_table->surface.onProcessEvents;
-        m_logic.Scroll(JournalGame::Transactions - 1);
-        m_table->surface.onProcessEvents = {};
-        m_table->surface.onAnimationStep = {};
-        QVERIFY(nested > 0);
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 1));
-        QCOMPARE(m_logic.SliderValue(), JournalGame::Transactions - 1);
-    }
 };
 
 QUORREL_TEST_MAIN(TestQuickMove)

@@ -164,45 +164,6 @@ private slots:
         QCOMPARE(m_table->surface.animationSteps, 8);
     }
 
-    void ticksArrivingDuringAStepAreSkippedAndAStopStands()
-    {
-        AnimationSpeeds::ReplaySpeed.Save(4);
-        int nestedTicks = 0;
-        m_table->surface.onAnimationStep = [&] {
-            ++nestedTicks;
-            ReplayControl::BackTick();
-            ReplayControl::ForwardTick();
-        };
-        ReplayControl::StartBack();
-        ReplayControl::BackTick();
-        QVERIFY(nestedTicks > 0);
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 1));
-
-        // A stop chosen while the cards move ends the replay after the step.
-        m_table->surface.onAnimationStep = [] { ReplayControl::StopReplay(); };
-        ReplayControl::BackTick();
-        m_table->surface.onAnimationStep = {};
-        QCOMPARE(journal().GetTransID(), short(JournalGame::Transactions - 2));
-        QVERIFY(ReplayControl::Idle());
-        QVERIFY(!ReplayControl::StopEnabled());
-    }
-
-    void aTickWhileAnotherStepRunsWaitsForTheNext()
-    {
-        ReplayControl::StartForward();
-        short speed = 0;
-        journal().Undo(speed);  // now there is something to redo
-        const short position = journal().GetTransID();
-        m_table->surface.onAnimationStep = [] { ReplayControl::ForwardTick(); };
-        speed = 2;
-        QVERIFY(journal().Undo(speed));  // a command's step, with a tick inside
-        m_table->surface.onAnimationStep = {};
-        QCOMPARE(journal().GetTransID(), short(position - 1));
-        QCOMPARE(ReplayControl::Running(), Direction::Forward);
-        ReplayControl::ForwardTick();
-        QCOMPARE(journal().GetTransID(), position);
-    }
-
     void withNoGameOnTheTableTheReplayStops()
     {
         app::game().ClearArea();

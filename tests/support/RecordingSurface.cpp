@@ -1,5 +1,7 @@
 #include "support/RecordingSurface.h"
 
+#include "engine/Twips.h"
+
 #include <algorithm>
 
 RecordingSurface::RecordingSurface()
@@ -58,6 +60,16 @@ void RecordingSurface::MoveSprite(SpriteId id, int x, int y)
     if (traceMoves) trace.append({id, QPoint(x, y)});
     for (auto it = m_sprites.begin(); it != m_sprites.end(); ++it) {
         if (it->carried && it->carrier == id) it->pos = QPoint(x, y) + it->offset;
+    }
+}
+
+void RecordingSurface::AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps)
+{
+    const QPoint from = sprite(id).pos;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint point = AnimationPoint(from, QPoint(xTwips, yTwips), i, steps);
+        MoveSprite(id, point.x(), point.y());
+        ++animationSteps;
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QSize>
 
-#include <functional>
 
 class RecordingSurface : public ITableSurface {
 public:
@@ -40,7 +39,6 @@ public:
 
     // Call counts.
     int animationSteps = 0;
-    int eventPumps = 0;
     int moves = 0;
     // Every place a sprite was put at, in order, while tracing is on.
     bool traceMoves = false;
@@ -56,21 +54,11 @@ public:
     void SetSize(SpriteId id, int widthTwips, int heightTwips) override;
     void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) override;
     void Release(SpriteId carried) override;
-    // Run where a window would let pending events through, so that a test
-    // can make a timer tick or a command arrive in the middle of a move.
-    std::function<void()> onAnimationStep;
-    std::function<void()> onProcessEvents;
-
-    void AnimationStep() override
-    {
-        ++animationSteps;
-        if (onAnimationStep) onAnimationStep();
-    }
-    void ProcessEvents() override
-    {
-        ++eventPumps;
-        if (onProcessEvents) onProcessEvents();
-    }
+    // Puts the sprite at every point of the animation at once, counting them.
+    void AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps) override;
+    void FinishAnimations() override {}
+    bool Animating() const override { return false; }
+    void AfterAnimations(std::function<void()> call) override { call(); }
 
 private:
     static int key(SpriteId id) { return int(id.kind) * 10000 + id.index; }

@@ -9,6 +9,7 @@
 #include "library/ui/SelectDialog.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
+#include "platform/ITableSurface.h"
 #include "platform/qt/DialogParts.h"
 #include "stats/ui/GameStatisticsWindow.h"
 #include "stats/ui/HighScoresWindow.h"
@@ -272,8 +273,12 @@ void InstallFinishDialog(QWidget* owner)
         // The win is found inside the winning move (and inside the automatic
         // moves and the journal group around it). The dialog, which clears
         // the table and may deal the next game, opens once all of that has
-        // returned; the clock stops at once.
+        // returned and the last card has been seen arriving; the clock stops
+        // at once.
         app::game().StopClock();
-        QTimer::singleShot(0, qApp, [window] { ShowFinishDialog(window); });
+        QTimer::singleShot(0, qApp, [window] {
+            if (!app::IsCreated()) return;
+            app::surface().AfterAnimations([window] { ShowFinishDialog(window); });
+        });
     });
 }

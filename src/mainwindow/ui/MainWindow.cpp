@@ -228,7 +228,7 @@ void MainWindow::Load(const QString& commandLine)
 
 bool MainWindow::Busy() const
 {
-    return m_table->Busy() || (app::IsCreated() && app::table().Dragging());
+    return app::IsCreated() && app::table().Dragging();
 }
 
 void MainWindow::RunCommand(const QString& key)
@@ -241,6 +241,8 @@ void MainWindow::RunCommand(const QString& key)
         return;
     }
     StopReplay();
+    // A command finds the table as the moves left it.
+    m_table->FinishAnimations();
     m_runningCommand = true;
     if (key == QLatin1String("Hint")) {
         askHint();
@@ -286,7 +288,7 @@ bool MainWindow::tableKey(int key, Qt::KeyboardModifiers modifiers)
     if (!action || !app::IsCreated())
         return false;
     if (Busy())
-        return true;  // a move is under way: the key is not taken
+        return true;  // a card is being dragged: the key is not taken
     if (*action != KeyboardPlay::Action::Left && *action != KeyboardPlay::Action::Right
         && *action != KeyboardPlay::Action::Up && *action != KeyboardPlay::Action::Down) {
         StopReplay();
@@ -350,8 +352,8 @@ void MainWindow::EnablingTick()
 
 void MainWindow::ForwardTick()
 {
-    // A step waits for the move under way; the next tick takes it.
-    if (app::IsCreated() && !Busy()) {
+    // A step waits for the cards of the last one to arrive; the next tick takes it.
+    if (app::IsCreated() && !Busy() && !m_table->Animating()) {
         ReplayControl::ForwardTick();
         refreshCommands();
     }
@@ -359,7 +361,7 @@ void MainWindow::ForwardTick()
 
 void MainWindow::BackwardTick()
 {
-    if (app::IsCreated() && !Busy()) {
+    if (app::IsCreated() && !Busy() && !m_table->Animating()) {
         ReplayControl::BackTick();
         refreshCommands();
     }

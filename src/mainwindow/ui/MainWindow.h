@@ -44,8 +44,7 @@ public:
     // Disables "Sto&p" and switches both replay timers off.
     void StopReplay();
 
-    // True while a move is under way: the table animates or lets events
-    // run inside a move, or a card is being dragged.
+    // True while a card is being dragged: commands wait for the drop.
     bool Busy() const;
 
     TableView* Table() const { return m_table; }

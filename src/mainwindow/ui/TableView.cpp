@@ -2,17 +2,18 @@
 
 #include "core/App.h"
 #include "engine/TableLayout.h"
+#include "engine/Twips.h"
 #include "mainwindow/ui/TableAccessible.h"
 #include "platform/Pictures.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -45,15 +46,6 @@ constexpr int kSettleMs = 150;
 constexpr int kRenderSliceMs = 12;
 constexpr int kNoteMs = 2500;
 
-// Counts the nesting of a move's event processing.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
-    ~DepthGuard() { --m_depth; }
-private:
-    int& m_depth;
-};
-
 }  // namespace
 
 TableView::TableView(QWidget* parent) : QWidget(parent), m_source(componentPicture)
@@ -70,6 +62,8 @@ TableView::TableView(QWidget* parent) : QWidget(parent), m_source(componentPictu
     connect(&m_settle, &QTimer::timeout, this, [this] { m_renderer.start(); });
     m_renderer.setInterval(0);
     connect(&m_renderer, &QTimer::timeout, this, &TableView::renderSettledPictures);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    connect(&m_frames, &QTimer::timeout, this, &TableView::nextFrame);
     m_noteTimer.setSingleShot(true);
     m_noteTimer.setInterval(kNoteMs);
     connect(&m_noteTimer, &QTimer::timeout, this, [this] {
@@ -244,6 +238,8 @@ QList<int> TableView::carriedBy(int carrierKey) const
 
 void TableView::CreateSprite(SpriteId id)
 {
+    if (waitsItsTurn([=, this] { CreateSprite(id); }))
+        return;
     Sprite& s = at(id);
     repaint(s);
     s = Sprite{};
@@ -256,6 +252,8 @@ void TableView::CreateSprite(SpriteId id)
 
 void TableView::DestroySprite(SpriteId id)
 {
+    if (waitsItsTurn([=, this] { DestroySprite(id); }))
+        return;
     const int k = key(id);
     if (!m_sprites.contains(k))
         return;
@@ -271,6 +269,8 @@ void TableView::DestroySprite(SpriteId id)
 
 void TableView::MoveSprite(SpriteId id, int xTwips, int yTwips)
 {
+    if (waitsItsTurn([=, this] { MoveSprite(id, xTwips, yTwips); }))
+        return;
     const int k = key(id);
     Sprite& s = at(id);
     const QPoint to(xTwips, yTwips);
@@ -295,6 +295,8 @@ QPoint TableView::SpritePos(SpriteId id) const
 
 void TableView::BringToFront(SpriteId id)
 {
+    if (waitsItsTurn([=, this] { BringToFront(id); }))
+        return;
     const int k = key(id);
     Sprite& s = at(id);
     s.z = m_nextZ++;
@@ -309,6 +311,8 @@ void TableView::BringToFront(SpriteId id)
 
 void TableView::SetVisible(SpriteId id, bool visible)
 {
+    if (waitsItsTurn([=, this] { SetVisible(id, visible); }))
+        return;
     Sprite& s = at(id);
     if (s.visible == visible)
         return;
@@ -320,6 +324,8 @@ void TableView::SetVisible(SpriteId id, bool visible)
 
 void TableView::SetPicture(SpriteId id, PictureRef picture)
 {
+    if (waitsItsTurn([=, this] { SetPicture(id, picture); }))
+        return;
     Sprite& s = at(id);
     if (s.hasPicture && s.picture == picture)
         return;
@@ -331,6 +337,8 @@ void TableView::SetPicture(SpriteId id, PictureRef picture)
 
 void TableView::SetSize(SpriteId id, int widthTwips, int heightTwips)
 {
+    if (waitsItsTurn([=, this] { SetSize(id, widthTwips, heightTwips); }))
+        return;
     Sprite& s = at(id);
     const QSize size(widthTwips, heightTwips);
     if (s.size == size)
@@ -342,6 +350,8 @@ void TableView::SetSize(SpriteId id, int widthTwips, int heightTwips)
 
 void TableView::Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips)
 {
+    if (waitsItsTurn([=, this] { Attach(carrier, carried, dxTwips, dyTwips); }))
+        return;
     const QPoint carrierPos = at(carrier).pos;
     Sprite& s = at(carried);
     s.carried = true;
@@ -356,28 +366,131 @@ void TableView::Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTw
 
 void TableView::Release(SpriteId carried)
 {
+    if (waitsItsTurn([=, this] { Release(carried); }))
+        return;
     auto it = m_sprites.find(key(carried));
     if (it != m_sprites.end())
         it->carried = false;
 }
 
-void TableView::AnimationStep()
+// ---- Animation ------------------------------------------------------------------
+
+bool TableView::waitsItsTurn(std::function<void()> call)
 {
-    DepthGuard busy(m_depth);
-    if (m_frameMs <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    // Let the frame be painted, and whatever else is pending run, while it lasts.
-    QEventLoop frame;
-    QTimer::singleShot(m_frameMs, Qt::PreciseTimer, &frame, &QEventLoop::quit);
-    frame.exec();
+    if (m_timeline.empty() || m_replaying)
+        return false;
+    TimelineStep step;
+    step.call = std::move(call);
+    step.direct = true;
+    m_timeline.push_back(std::move(step));
+    return true;
 }
 
-void TableView::ProcessEvents()
+void TableView::AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps)
 {
-    DepthGuard busy(m_depth);
-    QCoreApplication::processEvents();
+    if (steps <= 0 || m_frameMs <= 0) {
+        if (!waitsItsTurn([=, this] { MoveSprite(id, xTwips, yTwips); }))
+            MoveSprite(id, xTwips, yTwips);
+        return;
+    }
+    TimelineStep step;
+    step.animation = true;
+    step.id = id;
+    step.to = QPoint(xTwips, yTwips);
+    step.steps = steps;
+    m_timeline.push_back(step);
+    if (m_timeline.size() == 1)
+        startAnimation(m_timeline.front());
+}
+
+void TableView::startAnimation(TimelineStep& step)
+{
+    if (step.shown > 0)
+        return;  // already under way
+    step.from = at(step.id).pos;
+    step.shown = 1;
+    showPoint(step);
+    if (!m_frames.isActive())
+        m_frames.start(m_frameMs);
+}
+
+void TableView::showPoint(const TimelineStep& step)
+{
+    const QScopedValueRollback<bool> replaying(m_replaying, true);
+    const QPoint point = AnimationPoint(step.from, step.to, step.shown, step.steps);
+    MoveSprite(step.id, point.x(), point.y());
+}
+
+void TableView::nextFrame()
+{
+    if (m_timeline.empty()) {
+        m_frames.stop();
+        return;
+    }
+    TimelineStep& head = m_timeline.front();
+    if (head.shown < head.steps) {
+        ++head.shown;
+        showPoint(head);
+        return;
+    }
+    m_timeline.pop_front();
+    runTimeline();
+}
+
+void TableView::runStep(TimelineStep step)
+{
+    if (step.animation) {
+        const QScopedValueRollback<bool> replaying(m_replaying, true);
+        MoveSprite(step.id, step.to.x(), step.to.y());
+    } else if (step.direct) {
+        const QScopedValueRollback<bool> replaying(m_replaying, true);
+        step.call();
+    } else {
+        // Code waiting for the table: what it asks takes its turn as usual.
+        step.call();
+    }
+}
+
+void TableView::runTimeline()
+{
+    // Every step leaves the timeline before it runs: a call may open a
+    // window, whose events run the timeline on meanwhile.
+    while (!m_timeline.empty()) {
+        if (m_timeline.front().animation) {
+            startAnimation(m_timeline.front());
+            return;
+        }
+        TimelineStep step = std::move(m_timeline.front());
+        m_timeline.pop_front();
+        runStep(std::move(step));
+    }
+    m_frames.stop();
+    emit AnimationsFinished();
+}
+
+void TableView::FinishAnimations()
+{
+    if (m_timeline.empty())
+        return;
+    m_frames.stop();
+    while (!m_timeline.empty()) {
+        TimelineStep step = std::move(m_timeline.front());
+        m_timeline.pop_front();
+        runStep(std::move(step));
+    }
+    m_frames.stop();
+    emit AnimationsFinished();
+}
+
+void TableView::AfterAnimations(std::function<void()> call)
+{
+    if (m_timeline.empty()) {
+        call();
+        return;
+    }
+    TimelineStep step;
+    step.call = std::move(call);
+    m_timeline.push_back(std::move(step));
 }
 
 // ---- Drawing ------------------------------------------------------------------
@@ -517,8 +630,9 @@ std::optional<SpriteId> TableView::SpriteAt(const QPoint& pixel) const
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || Busy())
+    if (event->button() != Qt::LeftButton)
         return;
+    FinishAnimations();
     m_pressedCard = -1;
     m_pressedStock = false;
     const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
@@ -563,8 +677,9 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
 void TableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is the double-click alone.
-    if (event->button() != Qt::LeftButton || Busy())
+    if (event->button() != Qt::LeftButton)
         return;
+    FinishAnimations();
     m_pressedCard = -1;
     m_pressedStock = false;
     const std::optional<SpriteId> hit = SpriteAt(event->position().toPoint());
@@ -578,6 +693,7 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TableView::keyPressEvent(QKeyEvent* event)
 {
+    FinishAnimations();
     if (m_keyHandler && m_keyHandler(event->key(), event->modifiers())) {
         event->accept();
         return;

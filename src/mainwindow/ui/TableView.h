@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -102,10 +103,6 @@ public:
     int AccessibleFocus() const { return m_accessibleFocus; }
     QString AccessibleFocusName() const { return m_accessibleFocusName; }
 
-    // True while a move runs its animation or lets events run: the pointer
-    // presses that arrive meanwhile are not taken.
-    bool Busy() const { return m_depth > 0; }
-
     // ---- ITableSurface ----
     void CreateSprite(SpriteId id) override;
     void DestroySprite(SpriteId id) override;
@@ -117,8 +114,13 @@ public:
     void SetSize(SpriteId id, int widthTwips, int heightTwips) override;
     void Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTwips) override;
     void Release(SpriteId carried) override;
-    void AnimationStep() override;
-    void ProcessEvents() override;
+    // Animations play one after another on a timer, one point a frame;
+    // what is asked meanwhile waits its turn. A press or a key finishes
+    // them at once first.
+    void AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps) override;
+    void FinishAnimations() override;
+    bool Animating() const override { return !m_timeline.empty(); }
+    void AfterAnimations(std::function<void()> call) override;
 
 signals:
     // (x, y): the pointer inside the card's sprite, twips.
@@ -133,6 +135,8 @@ signals:
     void Rescaled();
     // Every shown picture has been rendered at the settled size.
     void PicturesRendered();
+    // The last animation asked for has been shown.
+    void AnimationsFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -181,6 +185,26 @@ private:
     void paintHint(QPainter& painter);
     QRect markRect(SpriteId id) const;
 
+    // One entry of the timeline: a call that waits its turn, or an animation.
+    struct TimelineStep {
+        std::function<void()> call;
+        bool animation = false;
+        bool direct = false;  // one of the surface's own calls
+        SpriteId id;
+        QPoint to;
+        int steps = 0;
+        int shown = 0;
+        QPoint from;
+    };
+    // True when the call was queued behind an animation still to be shown.
+    bool waitsItsTurn(std::function<void()> call);
+    void startAnimation(TimelineStep& step);
+    void showPoint(const TimelineStep& step);
+    void nextFrame();
+    void runStep(TimelineStep step);
+    // Runs the waiting calls up to the next animation, which starts.
+    void runTimeline();
+
     QHash<int, Sprite> m_sprites;
     quint64 m_nextZ = 1;
     mutable QList<int> m_order;
@@ -207,7 +231,10 @@ private:
     QColor m_tableColor{0, 64, 0};
     BackgroundPainter m_background;
     int m_frameMs = kFrameMs;
-    int m_depth = 0;
+    std::deque<TimelineStep> m_timeline;
+    QTimer m_frames;
+    // Set while the timeline itself makes its calls.
+    bool m_replaying = false;
     bool m_painted = false;
 
     // The gesture under way.

@@ -287,8 +287,10 @@ private slots:
         QVERIFY(owned);
     }
 
-    // Ticks of every timer, commands and presses arrive while a long
-    // animated redo runs; the journal and the drawn table stay consistent.
+    // The model moves at once and the view shows it on its timer. Ticks of
+    // every timer, commands and presses arrive while a long animated redo
+    // is shown: each command finishes the animation first, then runs; the
+    // journal and the drawn table match at every command and at the end.
     void ticksAndCommandsDuringALongRedo()
     {
         startKlondike(3);
@@ -303,38 +305,47 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
+        window->RunCommand("RedoAll");
+        QCOMPARE(journal().GetTransID(), steps);  // the model is there already
+        QCOMPARE(fixture->table(), end);
+        QVERIFY(window->Table()->Animating());
+
         int fired = 0;
-        int busySeen = 0;
+        int animatingSeen = 0;
         QTimer noise;
         noise.setInterval(4);
         connect(&noise, &QTimer::timeout, this, [&] {
             ++fired;
-            if (window->Busy()) ++busySeen;
+            if (window->Table()->Animating()) ++animatingSeen;
             window->GameTick();
             window->TitleTick();
             window->EnablingTick();
             window->ForwardTick();
             window->BackwardTick();
-            if (fired == 3) window->RunCommand("Undo");
-            if (fired == 6) window->RunCommand("Redo");
-            if (fired == 9) window->RunCommand("Pause");
-            if (fired == 12) {
+            if (fired == 3) {
+                window->RunCommand("Undo");
+                QCOMPARE(journal().GetTransID(), short(steps - 1));
+            }
+            if (fired == 6) {
+                window->RunCommand("Redo");
+                QCOMPARE(journal().GetTransID(), steps);
+            }
+            if (fired == 9) {
                 const QPoint at = window->Table()->PixelRect(TableModel::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
                 sendMouse(window->Table(), QEvent::MouseButtonPress, at);
                 sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
                 sendMouse(window->Table(), QEvent::MouseButtonDblClick, at);
             }
-            if (fired == 15) journal().Undo(speed);  // the journal itself refuses a nested step
+            if (fired == 12) window->RunCommand("Pause");  // a press would resume the game
         });
         noise.start();
-        window->RunCommand("RedoAll");
+        QTRY_VERIFY(fired >= 15);
+        window->RunCommand("Undo");
+        window->RunCommand("Redo");
+        QVERIFY(!window->Table()->Animating() || journal().GetTransID() == steps);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Table()->Animating(), 10000);
         noise.stop();
-        QVERIFY(fired >= 15);
-        QVERIFY(busySeen >= 15);
-        QCOMPARE(journal().GetTransID(), steps);
-        QCOMPARE(fixture->table(), end);
-
-        settle();  // the commands that waited: Undo, Redo, Pause
+        QVERIFY(animatingSeen >= 1);
         QCOMPARE(journal().GetTransID(), steps);
         QCOMPARE(journal().GetTransTop(), steps);
         QVERIFY(app::game().PauseStatus());
@@ -342,7 +353,28 @@ private slots:
         checkViewMatchesTable();
     }
 
-    void closingDuringAMoveWaitsForIt()
+    // A command given while cards are still on their way finds them arrived.
+    void aCommandFinishesTheAnimationFirst()
+    {
+        startKlondike(3);
+        dealStock(6);
+        window->Table()->SetFrameMs(1000);  // nothing would arrive by itself
+        window->show();
+        short speed = 5;
+        journal().Undo(speed);
+        QVERIFY(window->Table()->Animating());
+        window->RunCommand("Undo");
+        QCOMPARE(journal().GetTransID(), short(4));
+        window->Table()->FinishAnimations();
+        checkViewMatchesTable();
+        journal().Redo(speed);
+        QVERIFY(window->Table()->Animating());
+        QTest::keyClick(window->Table(), Qt::Key_Right);
+        QVERIFY(!window->Table()->Animating());
+        checkViewMatchesTable();
+    }
+
+    void closingDuringAnAnimationShutsDown()
     {
         startKlondike(3);
         dealStock(10);
@@ -351,11 +383,11 @@ private slots:
         AnimationSpeeds::UndoallSpeed.Save(5);
         window->Table()->SetFrameMs(3);
         window->show();
-        QTimer::singleShot(15, window.get(), [this] { window->close(); });
         window->RunCommand("RedoAll");
-        QVERIFY(app::IsCreated());  // the move finished first
         QCOMPARE(journal().GetTransID(), journal().GetTransTop());
-        QTRY_VERIFY(!app::IsCreated());  // then the shut-down ran
+        QVERIFY(window->Table()->Animating());
+        QTimer::singleShot(15, window.get(), [this] { window->close(); });
+        QTRY_VERIFY(!app::IsCreated());  // the shut-down ran with the cards in the air
         QVERIFY(!window->isVisible());
     }
 };
