@@ -13,11 +13,11 @@
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"
 #include "solver/TablePosition.h"
+#include "support/ScriptedSolves.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>
-#include <QThread>
 
 using namespace solver;
 
@@ -27,13 +27,6 @@ constexpr int kWaitMs = 20000;
 
 Position onTable() { return PositionOfTable(app::table(), app::layout()); }
 
-Result answered(Verdict verdict)
-{
-    Result r;
-    r.verdict = verdict;
-    return r;
-}
-
 // Winnable exactly at the given positions (compared after nothing: as given).
 SolveFunction winnableAt(const QList<Position>& winnable, std::atomic<int>* calls = nullptr)
 {
@@ -41,17 +34,7 @@ SolveFunction winnableAt(const QList<Position>& winnable, std::atomic<int>* call
         if (calls) ++*calls;
         for (const Position& w : winnable)
             if (w.SameTable(pos, rules.piles)) return Solve(rules, pos, Limits{5.0});
-        return answered(Verdict::NotWinnable);
-    };
-}
-
-// Runs until told to stop, and says whether it was.
-SolveFunction untilStopped(std::atomic<int>* stopped)
-{
-    return [stopped](const Rules&, const Position&, const Limits& limits) {
-        while (!limits.stop->load()) QThread::msleep(2);
-        ++*stopped;
-        return answered(Verdict::Unknown);
+        return Answered(Verdict::NotWinnable);
     };
 }
 
@@ -203,7 +186,7 @@ private slots:
         QVERIFY(m_table->dealInPlay(QStringLiteral("Klondike"), 5, false));
         std::atomic<int> stopped{0};
         HintRequest hint;
-        hint.SetSolver(untilStopped(&stopped));
+        hint.SetSolver(SearchUntilStopped(&stopped));
         QSignalSpy answered(&hint, &HintRequest::Answered);
         QVERIFY(hint.Start());
         QVERIFY(!hint.Outdated());
@@ -234,7 +217,7 @@ private slots:
         std::atomic<int> stopped{0};
         const SolveFunction counting = [&calls](const Rules&, const Position&, const Limits&) {
             ++calls;
-            return answered(Verdict::Winnable);
+            return Answered(Verdict::Winnable);
         };
         status.SetSolver(counting);
         QCOMPARE(status.Current(), DealStatus::State::None);
@@ -248,7 +231,7 @@ private slots:
         QCOMPARE(calls.load(), 1);
         QCOMPARE(status.Text(), QStringLiteral("winnable"));
 
-        status.SetSolver(untilStopped(&stopped));
+        status.SetSolver(SearchUntilStopped(&stopped));
         QVERIFY(session.PlayNumber(QStringLiteral("Klondike"), 2));
         status.Follow();
         QCOMPARE(status.Current(), DealStatus::State::Checking);
@@ -311,7 +294,7 @@ private slots:
         std::atomic<int> asked{0};
         const SolveFunction solve = [&asked, solverWins](const Rules&, const Position&, const Limits&) {
             ++asked;
-            return answered(solverWins ? Verdict::Winnable : Verdict::NotWinnable);
+            return Answered(solverWins ? Verdict::Winnable : Verdict::NotWinnable);
         };
         QVERIFY(WinnableDeals::PlayNewRandom(solve));
         QCOMPARE(asked.load(), calls);
