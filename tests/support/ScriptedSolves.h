@@ -14,10 +14,11 @@ inline solver::Result Answered(solver::Verdict verdict)
 }
 
 // Runs until the search is called off (undecided then), counting each time
-// it was.
-inline solver::SolveFunction SearchUntilStopped(std::atomic<int>* stopped)
+// it was, and (when asked) each time it began.
+inline solver::SolveFunction SearchUntilStopped(std::atomic<int>* stopped, std::atomic<int>* started = nullptr)
 {
-    return [stopped](const solver::Rules&, const solver::Position&, const solver::Limits& limits) {
+    return [stopped, started](const solver::Rules&, const solver::Position&, const solver::Limits& limits) {
+        if (started) ++*started;
         while (!limits.stop->load()) QThread::msleep(2);
         ++*stopped;
         return Answered(solver::Verdict::Unknown);
