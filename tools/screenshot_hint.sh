@@ -10,6 +10,9 @@
 #   option-winnable.png     Tools > Options, the "Random" tab
 #   editor-winrate.png      the game editor with a created game ("Nine Wide",
 #                           designed in the wizard) and its win rate
+#   hint-undo.png           a winnable deal played into a dead end by a simple
+#                           greedy player (tools/lost_position.cpp, built here
+#                           against the build's libraries), then H
 # Needs xvfb-run, openbox, xdotool and ImageMagick's import. The program runs
 # with its own empty home folder, so a player's settings are never touched.
 set -euo pipefail
@@ -21,6 +24,8 @@ require_tools xvfb-run openbox xdotool import
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 write_deal_file "$work/deal3.qv0" Klondike 3
+build_helper lost_position "$work"
+QT_QPA_PLATFORM=offscreen "$work/lost_position" "$work/lost.qv0" >/dev/null
 
 cat > "$work/inner.sh" <<'INNER'
 set -u
@@ -70,9 +75,18 @@ sleep 6  # the sample of deals is searched
 shot editor-winrate.png
 key Escape
 stop_process "$pid"
+rm -rf "$work/home"
+start_quorrel "$program" "$work/home" "$work/err2.log" "$work/lost.qv0"
+wait_for_line table-origin "$work/err2.log"
+sleep 3
+key h
+sleep 6  # back through the journal, a position at a time
+shot hint-undo.png
+stop_process "$pid"
 stop_process "$wm"
 exit 0
 INNER
 xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" \
   "$here/tools/window_common.sh"
-ls -1 "$out"/deal-status.png "$out"/hint-shown.png "$out"/option-winnable.png "$out"/editor-winrate.png
+ls -1 "$out"/deal-status.png "$out"/hint-shown.png "$out"/option-winnable.png "$out"/editor-winrate.png \
+  "$out"/hint-undo.png
