@@ -14,7 +14,7 @@ class WinRateSample : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDeals = 100;
-    static constexpr double kSecondsEach = 0.2;
+    static constexpr double kSecondsEach = 0.5;
 
     struct Figures {
         int deals = 0;

@@ -248,7 +248,13 @@ void MainWindow::RunCommand(const QString& key)
         askHint();
     } else {
         clearHint();
+        // A new game may wait for the solver to find a winnable number.
+        const bool choosing = key == QLatin1String("New") && OptionSettings::WinnableOnly.Get() != 0;
+        if (choosing)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         DispatchCommand(this, key);
+        if (choosing)
+            QGuiApplication::restoreOverrideCursor();
     }
     m_runningCommand = false;
     if (app::IsCreated())
