@@ -108,7 +108,7 @@ GameResult playGame(TableModel& play, short piles)
         else if (play.GetTop(area::Waste, 0) >= 0 && session.RedealsComp() < kMaxRedeals) play.RedealWS();
         else break;
     }
-    return {app::journal().GetTransTop(), app::journal().TotalGoalCards() == 52};
+    return {app::journal().GetTransTop(), app::table().CardsHome() == 52};
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         r.restart();
         journal.Load(parsed.moves);
         app::table().Init(1);
-        journal.ReplayAll();
+        app::game().ReplayAll();
         std::printf("of which: read %.3f s, deal and redo %.3f s\n", read, r.nsecsElapsed() / 1e9);
     }
 
@@ -99,9 +99,9 @@ int main(int argc, char** argv)
     t.start();
     for (int pass = 0; pass < 2; ++pass) {
         short speed = 0;
-        while (journal.Undo(speed)) ++steps;
+        while (app::game().Undo(speed)) ++steps;
         transactions += moves;
-        while (journal.Redo(speed)) ++steps;
+        while (app::game().Redo(speed)) ++steps;
         transactions += moves;
     }
     const double seconds = t.nsecsElapsed() / 1e9;

@@ -95,11 +95,11 @@ bool saveLine(const Options& o, const solver::Rules& rules, const solver::Positi
         if (!solver::PlayOnTable(table, board.position(), m)) break;
         board.Play(m);
     }
-    const Journal& journal = app::journal();
-    if (journal.TotalGoalCards() != table.TotalCards()) {
+    if (table.CardsHome() != table.TotalCards()) {
         std::fprintf(stderr, "The winning line did not play to the win on the table.\n");
         return false;
     }
+    const Journal& journal = app::journal();
     GameFileHeader header;
     header.GameName = o.name;
     header.GameNo = o.number;

@@ -90,6 +90,7 @@ void Create(const Services& services, IFileSystem* fileSystem)
     g->sound = std::make_unique<SoundEvents>();
     g->custom = std::make_unique<Definitions>();
     g->play = std::make_unique<TableModel>();
+    g->play->SetListener(g->gamePlay.get());
 }
 
 void Release()
@@ -165,6 +166,7 @@ Sandbox::Sandbox() : m_saved(new Saved)
     m_saved->gamePlay = std::exchange(o.gamePlay, std::make_unique<Game>());
     m_saved->custom = std::exchange(o.custom, std::move(custom));
     m_saved->play = std::exchange(o.play, std::make_unique<TableModel>());
+    o.play->SetListener(o.gamePlay.get());
     m_saved->surface = std::exchange(o.services.surface, &m_saved->nothingDrawn);
 }
 

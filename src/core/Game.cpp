@@ -73,12 +73,13 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     app::definitions().Init(cGameName);
     app::layout().BuildLayout();
     app::table().Init(m_gameNo);
+    m_limitTold = false;
 
     Journal& journal = app::journal();
     if (cLoadType == NewGame) {
         journal.ClearTRANS();
     } else {
-        const bool fits = journal.ReplayAll();
+        const bool fits = ReplayAll();
         if (!fits) {
             m_badMove = journal.GetTransID() + 1;
             ClearArea();
@@ -88,7 +89,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
         if (cLoadType == FinishedFile) {
             // Checked to the end; the replay shows it from the deal.
             short speed = 0;
-            journal.UndoAll(speed);
+            UndoAll(speed);
             m_status = FinishedShown;
             if (m_window.startReplay) m_window.startReplay();
             Update_Title();

@@ -6,10 +6,14 @@
 // The implementation is split by job: Game.cpp (starting games),
 // GameLoading.cpp (games from files and favourites), GameEnd.cpp
 // (ending, clearing, shut-down), GameValues.cpp (derived values, clock,
-// caption), GameRecord.cpp (the score store's part) and GameKeeping.cpp
-// (the game in play kept on disk against a crash).
+// caption), GameRecord.cpp (the score store's part), GameKeeping.cpp
+// (the game in play kept on disk against a crash), GameSteps.cpp (undo and
+// redo: the journal's steps made on the table) and GameMoves.cpp (what the
+// table tells of its moves: recorded, sounded, the win announced).
 #include "core/SessionWindow.h"
+#include "engine/TableListener.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -17,7 +21,8 @@
 
 class QTimer;
 
-class Game {
+class Game : public QObject, public TableListener {
+    Q_OBJECT
 public:
     // How a game was started (Game_LoadingType).
     enum LoadingType : short {
@@ -30,7 +35,7 @@ public:
     enum Status : short { NoGame = 0, InPlay = 1, FinishedShown = 2 };
 
     Game();
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -65,6 +70,37 @@ public:
     bool PlayPendFile(const QString& fName);
     // Starts the deal a favourites file names, as a new game.
     bool PlayFavFile(const QString& fName);
+
+    // ---- Undo and redo ------------------------------------------------------
+    // Undo and redo one step of the journal (a whole group) on the table.
+    // `speed` is the number of animation steps of the first card; a grouped
+    // step lowers it to 2 and the caller sees the lowered value. The sound
+    // event plays at speed > 3, at most once per step. Redo checks each
+    // transaction against the table first and stops with false at one that
+    // does not fit, marking the journal damaged.
+    bool Undo(short& speed);
+    bool Redo(short& speed);
+    void UndoAll(short& speed);
+    void RedoAll(short& speed);
+    // Brings the table to journal position newTid, by whole steps: inside a
+    // group it stops on the group's far boundary.
+    void MoveTo(short newTid);
+    // Redoes the whole journal at speed 0 (an opened game), checking each
+    // transaction against the game's rules as well as the table. True when
+    // every one was allowed and the journal is fully applied; otherwise the
+    // table stands before the first one that was not.
+    bool ReplayAll();
+
+    // ---- What the table tells ----------------------------------------------
+    // Moves are kept in the journal; the first time its limit stops a move
+    // in a game the player is told why.
+    bool MayMove(int count) override;
+    void Moved(const Transaction& move) override;
+    void GroupStarted() override;
+    void GroupEnded() override;
+    void Dealing() override;
+    void AutoMoved() override;
+    void AllHome() override;
 
     // ---- Pause and clock ---------------------------------------------------------
     void PauseGame(bool enable);
@@ -133,7 +169,13 @@ public:
     void Update_Title();
     void SetWindow(const SessionWindow& window) { m_window = window; }
 
+signals:
+    // Every card of the deal reached the foundations (once per deal).
+    void Won();
+
 private:
+    bool undoStep(short& speed);
+    bool redoStep(short& speed, bool checkRules);
     bool openGameFile(const QString& fName, short loadType, bool bRecent);
     // Sets the paused flag and shows it in the window.
     void showPaused(bool paused);
@@ -160,4 +202,7 @@ private:
     unsigned m_keptRevision = 0;
     bool m_keptOnce = false;
     bool m_keepFailureTold = false;
+    bool m_limitTold = false;
+    // While ReplayAll runs: the redeals made so far.
+    short m_replayRedeals = 0;
 };

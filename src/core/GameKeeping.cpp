@@ -47,7 +47,7 @@ void Game::KeepNow()
     if (m_keptOnce && journal.Revision() == m_keptRevision) return;
     // A won game is recorded by the finish step; there is nothing to keep.
     const TableModel& table = app::table();
-    if (table.TotalCards() > 0 && journal.TotalGoalCards() == table.TotalCards()) return;
+    if (table.TotalCards() > 0 && table.CardsHome() == table.TotalCards()) return;
     const QString path = m_loadingType == PendingGame ? m_pendingPath : app::catalogue().UnFinFile();
     if (path.isEmpty()) return;
     QString why;

@@ -53,16 +53,16 @@ short Game::Moves() const { return app::journal().GetTransID(); }
 short Game::Score() const
 {
     if (!m_running) return m_storedScore;
-    const double home = app::journal().TotalGoalCards();
+    const double home = app::table().CardsHome();
     return toShort(RoundHalfEven(home * 10 - (m_time / 3.0 + Moves() / 2.0)));
 }
 
 short Game::Percentage() const
 {
-    return toShort(RoundHalfEven(app::journal().TotalGoalCards() * 100.0 / kTotalCards));
+    return toShort(RoundHalfEven(app::table().CardsHome() * 100.0 / kTotalCards));
 }
 
-short Game::CardsLeft() const { return short(kTotalCards - app::journal().TotalGoalCards()); }
+short Game::CardsLeft() const { return short(kTotalCards - app::table().CardsHome()); }
 
 QString Game::TitleText() const
 {

@@ -6,8 +6,6 @@
 #include "appearance/BackgroundSettings.h"
 #include "engine/Twips.h"
 #include "engine/TableLayout.h"
-#include "journal/Journal.h"
-#include "mainwindow/FinishDialogHook.h"
 
 
 // ---- PileGrid ---------------------------------------------------------------
@@ -59,6 +57,13 @@ short TableModel::ClosedCards(short pile) const
         if (id >= 0 && m_cards[id].FaceMode == 0) ++closed;
     }
     return closed;
+}
+
+short TableModel::CardsHome() const
+{
+    short total = 0;
+    for (short pile = 0; pile < 8; ++pile) total += GetTop(area::Foundation, pile) + 1;
+    return total;
 }
 
 bool TableModel::pileExists(short cell, short pile) const
@@ -143,9 +148,8 @@ bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std
 {
     if (dCell == area::Foundation && GetTop(area::Foundation, dPile) == 12) return false;
     if (!movePossible(picID, dCell, dPile, dPos, mCards)) return false;
-    // A move the journal cannot record (it is full, or a step of its own is
-    // running) is not made at all.
-    if (tMod != JournalMove && !app::journal().RoomForMoves()) return false;
+    // A move the game cannot keep is not made at all.
+    if (tMod != JournalMove && !m_listener->MayMove(1)) return false;
 
     const TablePlace source = CardPlace(picID);
     if (tMod != JournalMove && source.Cell == area::Tableau && source.Pos > 0) {
@@ -155,7 +159,8 @@ bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std
             tMod = UncoveredTurned;
         }
     }
-    if (tMod != JournalMove) app::journal().SaveTrans(picID, dCell, dPile, dPos, mCards, tMod);
+    if (tMod != JournalMove)
+        m_listener->Moved({picID, source.Cell, source.Pile, source.Pos, dCell, dPile, dPos, mCards, tMod, 0});
 
     PlaceCard(picID, dCell, dPile, dPos, speed, dFace, true);
     for (short i = 1; i <= mCards; ++i) {
@@ -206,10 +211,9 @@ void TableModel::recordPlace(short picID, short cell, short pile, short pos, sho
 void TableModel::winCheck()
 {
     // Nested moves each end with this check; only the first that finds every
-    // card home opens the finish step, even if that step leaves the game
-    // running.
+    // card home tells, even if the game then goes on running.
     if (m_finishOpened || m_totalCards == 0) return;
-    if (app::journal().TotalGoalCards() != m_totalCards) return;
+    if (CardsHome() != m_totalCards) return;
     m_finishOpened = true;
-    OpenFinishDialog();
+    m_listener->AllHome();
 }

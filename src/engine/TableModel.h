@@ -7,6 +7,7 @@
 // TableModelDeal.cpp, TableModelRules.cpp, TableModelPointer.cpp, TableModelStock.cpp and
 // TableModelAuto.cpp.
 #include "engine/TableAddress.h"
+#include "engine/TableListener.h"
 #include "platform/ITableSurface.h"
 
 #include <QPoint>
@@ -33,6 +34,9 @@ public:
     };
 
     TableModel();
+
+    // The game the table tells of its moves (none: every move allowed, nothing kept).
+    void SetListener(TableListener* listener) { m_listener = listener ? listener : &m_noListener; }
 
     // ---- Deal ----------------------------------------------------------
     // Builds the table of a new deal from the current layout (TableLayout) and
@@ -79,6 +83,8 @@ public:
     }
     // Face-down cards in tableau pile `pile`.
     short ClosedCards(short pile) const;
+    // Cards on the foundation piles 0 to 7.
+    short CardsHome() const;
 
     // ---- Changing the table ----------------------------------------------
     // FMode -1 shows the face, any other value the back.
@@ -88,9 +94,9 @@ public:
     // Empties the table: sprites and markers go, every pile is empty.
     void ClearAll();
     // Moves a card and the mCards cards lying on it to (dCell, dPile, dPos),
-    // dPos being the destination's top + 1. Records the move (unless tMod is
-    // 4), turns an uncovered tableau card up, runs the automatic moves and
-    // the win check. A move to a full foundation pile, or one whose source or
+    // dPos being the destination's top + 1. Unless tMod is 4 (a journal
+    // step) the listener may refuse it and is told of it, and an uncovered
+    // tableau card turns up; then the automatic moves and the win check run. A move to a full foundation pile, or one whose source or
     // destination does not exist on this table, does nothing.
     // Returns whether the card moved.
     bool MoveCard(short picID, short dCell, short dPile, short dPos, std::int32_t tMod,
@@ -233,8 +239,11 @@ private:
     int m_rightMarkers = 0;
     int m_resMarkers = 0;
 
-    // The win check opened the finish step for this deal.
+    // The win check told the listener for this deal.
     bool m_finishOpened = false;
+
+    NoTableListener m_noListener;
+    TableListener* m_listener = &m_noListener;
 
     // Drag state.
     bool m_dragging = false;

@@ -4,7 +4,6 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "engine/TableLayout.h"
-#include "mainwindow/SoundEvents.h"
 #include "settings/OptionSettings.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ bool TableModel::TryFoundation(short picID)
         if (!MoveCard(picID, area::Foundation, p, GetTop(area::Foundation, p) + 1, PlainMove, 1,
                       0, -1))
             return false;
-        app::sounds().AutoPlay();
+        m_listener->AutoMoved();
         return true;
     }
     return false;

@@ -7,7 +7,6 @@
 #include "engine/Twips.h"
 #include "engine/Shuffle.h"
 #include "engine/TableLayout.h"
-#include "mainwindow/SoundEvents.h"
 #include "platform/Pictures.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ bool TableModel::Init(const QVariant& gameNo)
     dealBaseCards();
     showMarkers();
     fillStock();
-    app::sounds().StartGame();
+    m_listener->Dealing();
     dealTableau();
     return true;
 }

@@ -4,7 +4,6 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "engine/TableLayout.h"
-#include "journal/Journal.h"
 
 namespace {
 constexpr int kNoRedealMarker = 15;
@@ -31,18 +30,17 @@ void TableModel::PressStockPlace()
 void TableModel::RedealWS()
 {
     Game& session = app::game();
-    Journal& journal = app::journal();
     const short count = GetTop(area::Waste, 0) + 1;
     // The whole redeal is one step: it is made completely or not at all.
-    if (!journal.RoomForMoves(count)) return;
+    if (!m_listener->MayMove(count)) return;
     session.SetRedealsComp(session.RedealsComp() + 1);
-    journal.StartMulti();
+    m_listener->GroupStarted();
     for (short i = 0; i < count; ++i) {
         if (GetTop(area::Waste, 0) < 0) break;
         MoveCard(GetTopPicID(area::Waste, 0), area::Stock, 0, GetTop(area::Stock, 0) + 1,
                  RedealReturned, 2, 0, 0);
     }
-    journal.EndMulti();
+    m_listener->GroupEnded();
     if (session.RedealsComp() == app::layout().Redeals()) {
         app::surface().SetPicture(MarkerSprite(area::Stock, 0), {PictureKind::Marker, kNoRedealMarker});
         app::layout().SetStockNum(kRedealsUsedUp);

@@ -26,7 +26,7 @@ GameFileCheck ReplayGameFile(const GameFile& file)
     if (!app::table().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
     Journal& journal = app::journal();
     journal.Load(file.moves);
-    if (!journal.ReplayAll()) {
+    if (!app::game().ReplayAll()) {
         const int move = journal.GetTransID();  // the moves before the bad one
         const int line = move < file.moveLines.size() ? file.moveLines.at(move) : 0;
         return {journal.BrokeRules() ? GameFileProblem::NotAllowed : GameFileProblem::NotThisDeal, line};

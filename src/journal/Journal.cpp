@@ -1,10 +1,7 @@
-// The journal: recording moves, groups, clearing, accessors.
+// The journal: recording, groups, steps, clearing, accessors.
 #include "journal/Journal.h"
 
-#include "core/App.h"
-#include "engine/TableAddress.h"
-#include "engine/TableModel.h"
-#include "platform/IPrompts.h"
+#include <algorithm>
 
 namespace {
 constexpr std::size_t kGrowBy = 100;
@@ -15,39 +12,15 @@ Journal::Journal()
     ClearTRANS();
 }
 
-bool Journal::RoomForMoves(int count)
-{
-    if (int(m_transID) + count <= kMaxTransactions) return true;
-    if (!m_limitTold) {
-        m_limitTold = true;
-        app::prompts().Message(
-            QStringLiteral("This game has reached the limit of %1 moves, so no further move can be "
-                           "made. Undo some moves to go on, or start a new game.")
-                .arg(kMaxTransactions),
-            MsgIcon::Information, MsgButtons::Ok);
-    }
-    return false;
-}
-
-bool Journal::SaveTrans(short picID, short dCell, short dPile, short dPos, short mCards,
-                        std::int32_t tMod)
+bool Journal::Record(const Transaction& move)
 {
     if (m_transID >= kMaxTransactions) return false;
     m_transID += 1;
     m_transTop = m_transID;
     ++m_revision;
     if (m_trans.size() <= std::size_t(m_transID)) m_trans.resize(m_trans.size() + kGrowBy);
-    const TableModel& play = app::table();
     Transaction& t = m_trans[m_transID];
-    t.PicID = picID;
-    t.SCell = play.Cell(picID);
-    t.SPile = play.Pile(picID);
-    t.SPos = play.Pos(picID);
-    t.DCell = dCell;
-    t.DPile = dPile;
-    t.DPos = dPos;
-    t.mCards = mCards;
-    t.tMod = tMod;
+    t = move;
     t.Multi = m_multiFlag ? 1 : 0;
     return true;
 }
@@ -72,7 +45,6 @@ void Journal::ClearTRANS()
     m_multiFlag = false;
     m_damaged = false;
     m_brokeRules = false;
-    m_limitTold = false;
     ++m_revision;
 }
 
@@ -86,16 +58,50 @@ void Journal::Load(const QList<Transaction>& transactions)
     m_transTop = short(n);
 }
 
+std::vector<Transaction> Journal::UndoStep() const
+{
+    // A group's transactions all carry the mark but its last, so the step
+    // reaches down while the transaction below is marked.
+    std::vector<Transaction> step;
+    for (short id = m_transID; id > 0; --id) {
+        step.push_back(m_trans[id]);
+        if (m_trans[id - 1].Multi != 1) break;
+    }
+    return step;
+}
+
+std::vector<Transaction> Journal::RedoStep() const
+{
+    std::vector<Transaction> step;
+    for (short id = m_transID + 1; id <= m_transTop; ++id) {
+        step.push_back(m_trans[id]);
+        if (m_trans[id].Multi != 1) break;
+    }
+    return step;
+}
+
+void Journal::StepBack(short count)
+{
+    if (count <= 0) return;
+    m_transID = short(std::max(0, m_transID - count));
+    ++m_revision;
+}
+
+void Journal::StepForward(short count)
+{
+    if (count <= 0) return;
+    m_transID = short(std::min<int>(m_transTop, m_transID + count));
+    ++m_revision;
+}
+
+void Journal::MarkDamaged(bool brokeRules)
+{
+    m_damaged = true;
+    m_brokeRules = m_brokeRules || brokeRules;
+}
+
 const Transaction& Journal::Trans(short index) const
 {
     if (index < 1 || index > m_transTop) return m_trans[0];
     return m_trans[index];
-}
-
-short Journal::TotalGoalCards() const
-{
-    const TableModel& play = app::table();
-    short total = 0;
-    for (short pile = 0; pile < 8; ++pile) total += play.GetTop(area::Foundation, pile) + 1;
-    return total;
 }

@@ -1,29 +1,18 @@
 #pragma once
-// The move journal of the current game: one transaction per card move, undo
-// and redo of whole steps, jumps to any position, the count of cards on the
-// foundations, and the journal's lines in a game file.
+// The move journal of the current game: a plain record of one transaction
+// per card move, grouped into the steps undo and redo take whole, with the
+// position the table stands at. It never touches the table: undo and redo
+// hand out the transactions of a step, and whoever applies them moves the
+// position (see Game::Undo).
 //
 // The implementation is split by job: Journal.cpp (recording, groups,
-// accessors), JournalSteps.cpp (undo, redo and jumps) and JournalFile.cpp
-// (game files).
+// steps, accessors) and JournalFile.cpp (game files).
+#include "engine/Transaction.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-struct Transaction {
-    short PicID = 0;
-    short SCell = 0;
-    short SPile = 0;
-    short SPos = 0;
-    short DCell = 0;
-    short DPile = 0;
-    short DPos = 0;
-    short mCards = 0;
-    std::int32_t tMod = 0;
-    short Multi = 0;
-    friend bool operator==(const Transaction&, const Transaction&) = default;
-};
 
 class Journal {
 public:
@@ -33,44 +22,34 @@ public:
     Journal();
 
     // ---- Recording ---------------------------------------------------------
-    // Whether `count` more moves can be recorded now: false when the journal
-    // would pass its limit; the first time the limit stops a move in a game
-    // the player is told why.
-    bool RoomForMoves(int count = 1);
-    // Records one move; called by TableModel::MoveCard before the card leaves its
-    // place, so the source is the card's current place. Cuts off any undone
-    // moves. False (nothing recorded) when RoomForMoves() would say no.
-    bool SaveTrans(short picID, short dCell, short dPile, short dPos, short mCards,
-                   std::int32_t tMod);
+    // Whether `count` more moves fit before the journal's limit.
+    bool RoomForMoves(int count = 1) const { return int(m_transID) + count <= kMaxTransactions; }
+    // Records one move at the position, cutting off any undone moves; inside
+    // a group it is marked as such. False (nothing recorded) when full.
+    bool Record(const Transaction& move);
     // A group: every move recorded between the two forms one undo step.
     void StartMulti();
     void EndMulti();
     // Empties the journal (a new deal).
     void ClearTRANS();
 
-    // ---- Stepping ------------------------------------------------------------
-    // Undo and redo one step (a whole group). `speed` is the number of
-    // animation steps of the first card; a grouped step lowers it to 2 and the
-    // caller sees the lowered value. The sound event plays at speed > 3, at
-    // most once per step. Redo re-checks each transaction against the table
-    // and stops with false at one that does not fit (see Damaged()).
-    bool Undo(short& speed);
-    bool Redo(short& speed);
-    void UndoAll(short& speed);
-    void RedoAll(short& speed);
-    // Brings the table to journal position newTid, by whole steps: inside a
-    // group it stops on the group's far boundary.
-    void MoveTo(short newTid);
-    // Redoes the whole journal at speed 0 (an opened game), checking each
-    // transaction against the game's rules as well as the table. True when
-    // every one was allowed and the journal is fully applied; otherwise the
-    // table stands before the first one that was not.
-    bool ReplayAll();
-    // True once a redo found a transaction that does not fit the table; reset
-    // when the journal is cleared or loaded.
+    // ---- Steps -----------------------------------------------------------------
+    // The transactions of the step before the position, the last made first
+    // (empty at the start).
+    std::vector<Transaction> UndoStep() const;
+    // The transactions of the step after the position, in the order made
+    // (empty at the end).
+    std::vector<Transaction> RedoStep() const;
+    // The position after `count` transactions were undone or redone.
+    void StepBack(short count);
+    void StepForward(short count);
+    // Marks the journal as not fitting the table (a redo found a transaction
+    // that does not fit it, or one the rules do not allow); reset when the
+    // journal is cleared or loaded.
+    void MarkDamaged(bool brokeRules);
     bool Damaged() const { return m_damaged; }
-    // True when the last ReplayAll stopped at a move the rules do not allow
-    // (rather than one that does not fit the table at all).
+    // True when the damage found was a move the rules do not allow (rather
+    // than one that does not fit the table at all).
     bool BrokeRules() const { return m_brokeRules; }
 
     // ---- Positions and accessors ----------------------------------------------
@@ -99,9 +78,6 @@ public:
     std::int32_t tMod(short index) const { return Trans(index).tMod; }
     short Multi(short index) const { return Trans(index).Multi; }
 
-    // Cards on the foundation piles 0 to 7.
-    short TotalGoalCards() const;
-
     // ---- Game files ------------------------------------------------------------
     // Writes the current game (session values, the definition loaded afresh
     // by name, transactions 1..GetTransID()) to a game file, replacing it
@@ -116,21 +92,11 @@ public:
     void Load(const QList<Transaction>& transactions);
 
 private:
-    bool undoStep(short& speed);
-    bool redoStep(short& speed);
-    bool fitsTable(const Transaction& t) const;
-    // Whether the game's rules allow t from the table as it stands.
-    bool allowedByRules(const Transaction& t) const;
-
     std::vector<Transaction> m_trans;  // index 0 always exists and stays all zero
     short m_transID = 0;
     short m_transTop = 0;
     bool m_multiFlag = false;
     bool m_damaged = false;
-    bool m_limitTold = false;
-    // While ReplayAll runs: moves are checked against the rules too.
-    bool m_checkRules = false;
     bool m_brokeRules = false;
-    short m_replayRedeals = 0;
     unsigned m_revision = 0;
 };

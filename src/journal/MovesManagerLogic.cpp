@@ -69,7 +69,7 @@ void MovesManagerLogic::followPosition()
 void MovesManagerLogic::Scroll(int value)
 {
     m_sliderValue = std::clamp(value, 0, m_sliderMax);
-    app::journal().MoveTo(static_cast<short>(m_sliderValue));
+    app::game().MoveTo(static_cast<short>(m_sliderValue));
     followPosition();
 }
 
@@ -81,7 +81,7 @@ void MovesManagerLogic::ClickRow(int row)
 {
     if (m_replayTimerOn) return;
     if (row < 0 || row > m_sliderMax) return;
-    app::journal().MoveTo(static_cast<short>(row));
+    app::game().MoveTo(static_cast<short>(row));
     followPosition();
 }
 

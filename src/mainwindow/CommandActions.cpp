@@ -56,18 +56,18 @@ void undo(const IntSetting& speedSetting, bool all)
 {
     short speed = speedSetting.Get();
     if (all)
-        app::journal().UndoAll(speed);
+        app::game().UndoAll(speed);
     else
-        app::journal().Undo(speed);
+        app::game().Undo(speed);
 }
 
 void redo(const IntSetting& speedSetting, bool all)
 {
     short speed = speedSetting.Get();
     if (all)
-        app::journal().RedoAll(speed);
+        app::game().RedoAll(speed);
     else
-        app::journal().Redo(speed);
+        app::game().Redo(speed);
 }
 
 const QHash<QString, std::function<void()>>& actions()

@@ -27,10 +27,10 @@ void tick(Direction direction)
         StopReplay();
         return;
     }
-    Journal& journal = app::journal();
+    Game& game = app::game();
     g_stopEnabled = true;
     short speed = static_cast<short>(AnimationSpeeds::ReplaySpeed.Get());
-    const bool stepped = direction == Direction::Forward ? journal.Redo(speed) : journal.Undo(speed);
+    const bool stepped = direction == Direction::Forward ? game.Redo(speed) : game.Undo(speed);
     if (!stepped) StopReplay();
 }
 
@@ -52,7 +52,7 @@ void StopReplay()
 void ReplayAll()
 {
     short speed = 1;
-    app::journal().UndoAll(speed);
+    app::game().UndoAll(speed);
     StartForward();
 }
 

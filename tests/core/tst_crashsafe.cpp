@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(GeneralSettings::UnFinKept.Get(), 1);
         makeMoves(5);
         short speed = 0;
-        QVERIFY(app::journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         app::game().KeepNow();
         GameFile file;
         QVERIFY(ReadGameFile(app::catalogue().UnFinFile(), file).ok());

@@ -2,9 +2,9 @@
 // simple greedy player, the win, and the finished game saved and replayed.
 #include "core/App.h"
 #include "core/Game.h"
+#include "engine/TableModel.h"
 #include "engine/TableLayout.h"
 #include "journal/Journal.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "settings/OptionSettings.h"
 #include "support/GreedyPlayer.h"
 #include "support/ProgramFolders.h"
@@ -18,7 +18,7 @@ namespace {
 // The greedy player with autoplay sending the cards home, to the win.
 bool playGreedily(int maxActions)
 {
-    return PlayGreedily(maxActions, [] { return app::journal().TotalGoalCards() == 52; });
+    return PlayGreedily(maxActions, [] { return app::table().CardsHome() == 52; });
 }
 
 }  // namespace
@@ -46,11 +46,10 @@ private slots:
         SetupCatalogue();
         OptionSettings::AutoPlay.Save(1);
         m_finishCalls = 0;
-        SetFinishDialogHandler([this] { ++m_finishCalls; });
+        QObject::connect(&app::game(), &Game::Won, [this] { ++m_finishCalls; });
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         m_table.reset();
     }
 
@@ -81,7 +80,7 @@ private slots:
         QCOMPARE(session.Game_Status(), short(Game::FinishedShown));
         QCOMPARE(journal.GetTransTop(), moves);
         short speed = 0;
-        journal.RedoAll(speed);
+        session.RedoAll(speed);
         QCOMPARE(m_table->table(), won);
         QCOMPARE(m_finishCalls, 1);
     }

@@ -5,7 +5,6 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -45,7 +44,6 @@ private slots:
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         m_table.reset();
     }
 
@@ -214,7 +212,7 @@ private slots:
                           "foundation 2: " + kAllButKings[2], "foundation 3: " + kAllButKings[3] + " K3",
                           "tableau 0: K0", "tableau 1: K1", "waste 0: K2", "stock 0:"});
         int opened = 0;
-        SetFinishDialogHandler([&opened] {
+        QObject::connect(&app::game(), &Game::Won, [&opened] {
             ++opened;
             app::game().SetGame_Running(false);  // the dialog ends the game
             app::game().SetGame_Status(0);
@@ -226,7 +224,7 @@ private slots:
             play().DoubleClick(m_table->card("K1"));
             play().DoubleClick(m_table->card("K2"));
         }
-        QCOMPARE(journal().TotalGoalCards(), short(52));
+        QCOMPARE(app::table().CardsHome(), short(52));
         QCOMPARE(opened, 1);
     }
 

@@ -139,7 +139,7 @@ private slots:
         for (int i = 0; i < 10; ++i) play().StockDeal();
         for (int i = 0; i < 3; ++i) {
             short speed = 0;
-            QVERIFY(journal().Undo(speed));
+            QVERIFY(app::game().Undo(speed));
         }
         const QStringList table = m_table->table();
         QVERIFY(journal().SavetoFile(path("seven.qv0")));
@@ -171,7 +171,7 @@ private slots:
         for (short i = 1; i <= journal().GetTransTop(); ++i) QCOMPARE(journal().Trans(i), moves[i - 1]);
         // Its redeal is still one step.
         QVERIFY(journal().MoveStarted());
-        journal().MoveTo(moves.size() - 4);
+        app::game().MoveTo(moves.size() - 4);
         QVERIFY(journal().Multi(short(journal().GetTransID())) == 0);
     }
 

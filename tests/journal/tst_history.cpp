@@ -42,7 +42,7 @@ class TestHistory : public QObject {
     {
         for (int i = 0; i < steps; ++i) {
             short speed = 0;
-            QVERIFY(journal().Undo(speed));
+            QVERIFY(app::game().Undo(speed));
         }
     }
 

@@ -5,7 +5,6 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -47,7 +46,7 @@ private slots:
 
         m_table->sound.assignFiles();
         short speed = 5;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(speed, short(2));
         QCOMPARE(journal().GetTransID(), short(24));
         QCOMPARE(m_table->line("waste 0"), dealtWaste);
@@ -56,7 +55,7 @@ private slots:
         QCOMPARE(app::game().RedealsComp(), short(1));
 
         speed = 5;
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(speed, short(2));
         QCOMPARE(m_table->table(), redealt);
         QCOMPARE(m_table->sound.count("Redo"), 1);
@@ -68,8 +67,8 @@ private slots:
         dealFromStock(2);
         m_table->sound.assignFiles();
         short speed = 3;
-        QVERIFY(journal().Undo(speed));
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Undo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(speed, short(3));
         QVERIFY(m_table->sound.heard.isEmpty());
     }
@@ -81,10 +80,10 @@ private slots:
         const short card = play().GetTopPicID(area::Waste, 0);
         QCOMPARE(journal().Trans(1).tMod, std::int32_t(TableModel::StockDealt));
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(m_table->table(), dealt);
         QCOMPARE(play().FaceMode(card), short(0));
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(play().FaceMode(card), short(-1));
         QCOMPARE(play().GetTopPicID(area::Waste, 0), card);
     }
@@ -93,15 +92,15 @@ private slots:
     {
         dealFromStock(3);
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(journal().GetTransTop(), short(3));
         QVERIFY(journal().RedoPossible());
         play().StockDeal();
         QCOMPARE(journal().GetTransID(), short(2));
         QCOMPARE(journal().GetTransTop(), short(2));
         QVERIFY(!journal().RedoPossible());
-        QVERIFY(!journal().Redo(speed));
+        QVERIFY(!app::game().Redo(speed));
         QVERIFY(journal().MoveStarted());
     }
 
@@ -111,12 +110,12 @@ private slots:
         QVERIFY(play().MoveCard(m_table->card("90"), 0, 1, 1, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #50 90"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1"));
         QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("90")),
                                          TableModel::CardSprite(m_table->card("50"))));
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1 90"));
     }
@@ -130,10 +129,10 @@ private slots:
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
         QCOMPARE(journal().GetTransID(), short(2));
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
-        QVERIFY(journal().Undo(speed));
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Undo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
         QCOMPARE(journal().GetTransID(), short(1));
         QCOMPARE(journal().GetTransTop(), short(2));
@@ -160,16 +159,16 @@ private slots:
         dealFromStock(24);
         for (int i = 0; i < 21; ++i) {  // leave three cards on the waste
             short speed = 0;
-            QVERIFY(journal().Undo(speed));
+            QVERIFY(app::game().Undo(speed));
         }
         play().PressStockPlace();
         play().StockDeal();
         QCOMPARE(journal().GetTransTop(), short(7));
         QCOMPARE(journal().Multi(4), short(1));
         QCOMPARE(journal().Multi(6), short(0));
-        journal().MoveTo(short(from));
+        app::game().MoveTo(short(from));
         QCOMPARE(journal().GetTransID(), short(from));
-        journal().MoveTo(short(target));
+        app::game().MoveTo(short(target));
         QCOMPARE(journal().GetTransID(), short(reached));
     }
 
@@ -181,12 +180,12 @@ private slots:
         play().StockDeal();
         const QStringList end = m_table->table();
         short speed = 5;
-        journal().UndoAll(speed);
+        app::game().UndoAll(speed);
         QCOMPARE(journal().GetTransID(), short(0));
         QCOMPARE(speed, short(2));
         QCOMPARE(m_table->table(), dealt);
         speed = 5;
-        journal().RedoAll(speed);
+        app::game().RedoAll(speed);
         QCOMPARE(journal().GetTransID(), short(49));
         QCOMPARE(m_table->table(), end);
     }
@@ -196,13 +195,13 @@ private slots:
         dealFromStock(2);
         QList<Transaction> moves = {journal().Trans(1), journal().Trans(2)};
         short speed = 0;
-        journal().UndoAll(speed);
+        app::game().UndoAll(speed);
         journal().Load(moves);
         QVERIFY(!journal().UndoPossible());
         QVERIFY(journal().RedoPossible());
         QVERIFY(journal().MoveStarted());
         QCOMPARE(journal().GetTransTop(), short(2));
-        QVERIFY(journal().ReplayAll());
+        QVERIFY(app::game().ReplayAll());
         QCOMPARE(journal().GetTransID(), short(2));
         QVERIFY(!journal().Damaged());
     }
@@ -232,10 +231,10 @@ private slots:
         if (field == 8) t.tMod = value;
         else *fields[field] = short(value);
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         const QStringList before = m_table->table();
         journal().Load({t});
-        QVERIFY(!journal().Redo(speed));
+        QVERIFY(!app::game().Redo(speed));
         QVERIFY(journal().Damaged());
         QCOMPARE(journal().GetTransID(), short(0));
         QCOMPARE(m_table->table(), before);
@@ -257,7 +256,7 @@ private slots:
 
     void totalGoalCardsCountsEveryFoundationCard()
     {
-        QCOMPARE(journal().TotalGoalCards(), short(0));
+        QCOMPARE(app::table().CardsHome(), short(0));
         QStringList lines;
         const char* suits = "0123";
         for (int s = 0; s < 4; ++s) {
@@ -267,7 +266,7 @@ private slots:
             lines << line;
         }
         m_table->arrange(lines);
-        QCOMPARE(journal().TotalGoalCards(), short(52));
+        QCOMPARE(app::table().CardsHome(), short(52));
     }
 
     void theFinishOpensOncePerDealThoughItLeavesTheGameRunning()
@@ -280,17 +279,16 @@ private slots:
         }
         m_table->arrange(lines);
         int opened = 0;
-        SetFinishDialogHandler([&opened] { ++opened; });
+        QObject::connect(&app::game(), &Game::Won, [&opened] { ++opened; });
         OptionSettings::AutoPlay.Save(1);
         QVERIFY(play().MoveCard(m_table->card("K0"), area::Foundation, 0, 12, TableModel::PlainMove, 0, 0, -1));
-        QCOMPARE(journal().TotalGoalCards(), short(52));
+        QCOMPARE(app::table().CardsHome(), short(52));
         QCOMPARE(opened, 1);
         // Undoing the last card and redoing it reaches the win again.
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
-        QVERIFY(journal().Redo(speed));
+        QVERIFY(app::game().Undo(speed));
+        QVERIFY(app::game().Redo(speed));
         QCOMPARE(opened, 1);
-        SetFinishDialogHandler(nullptr);
     }
 
     void atTheLimitAFurtherMoveIsRefusedAndToldOnce()
@@ -314,7 +312,7 @@ private slots:
 
         // Undoing makes room again.
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(journal().GetTransID(), short(32767));
         QCOMPARE(m_table->prompts.messages.size(), 1);
@@ -333,12 +331,12 @@ private slots:
         QCOMPARE(m_table->prompts.messages.size(), 1);
 
         short speed = 0;
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         play().PressStockPlace();
         QCOMPARE(journal().GetTransID(), short(32767));
         QCOMPARE(play().GetTop(area::Stock, 0), short(1));
         QCOMPARE(app::game().RedealsComp(), short(1));
-        QVERIFY(journal().Undo(speed));
+        QVERIFY(app::game().Undo(speed));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 20 30"));
     }
 };

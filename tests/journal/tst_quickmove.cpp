@@ -3,6 +3,7 @@
 // window's two timers.
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
+#include "core/Game.h"
 #include "journal/MovesManagerLogic.h"
 #include "journal/Journal.h"
 #include "mainwindow/ReplayControl.h"
@@ -94,7 +95,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, landed);
-        journal().MoveTo(short(from));
+        app::game().MoveTo(short(from));
         m_logic.Load();
         m_logic.Scroll(to);
         QCOMPARE(int(journal().GetTransID()), landed);

@@ -5,7 +5,6 @@
 #include "core/Game.h"
 #include "journal/Journal.h"
 #include "library/FavoriteFile.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/AutoSaves.h"
 #include "mainwindow/FinishSteps.h"
 #include "mainwindow/FinishSettings.h"
@@ -43,7 +42,7 @@ private slots:
         SetupCatalogue();
         PlayerSettings::CurPlayer.Save(QStringLiteral("Player1"));
         m_opened = 0;
-        SetFinishDialogHandler([this] {
+        QObject::connect(&app::game(), &Game::Won, [this] {
             ++m_opened;
             FinishSteps::LoadSteps();
         });
@@ -52,7 +51,6 @@ private slots:
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         m_table.reset();
     }
 

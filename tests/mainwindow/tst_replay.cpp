@@ -93,9 +93,9 @@ private slots:
         QStringList deal;
         {
             short speed = 0;
-            journal().UndoAll(speed);
+            app::game().UndoAll(speed);
             deal = m_table->table();
-            journal().RedoAll(speed);
+            app::game().RedoAll(speed);
         }
         ReplayControl::StartBack();
         ReplayControl::BackTick();

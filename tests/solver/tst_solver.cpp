@@ -185,7 +185,7 @@ private slots:
                     board.Play(m);
                     QVERIFY(board.position().SameTable(PositionOfTable(app::table(), app::layout()), rules.piles));
                 }
-                QCOMPARE(app::journal().TotalGoalCards(), short(52));
+                QCOMPARE(app::table().CardsHome(), short(52));
                 app::game().SetGame_Running(false);
                 app::game().SetGame_Status(0);
             }

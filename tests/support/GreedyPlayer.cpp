@@ -15,9 +15,9 @@ constexpr short kPiles = 7;
 bool sendCardHome(short picID)
 {
     if (picID < 0 || play().FaceMode(picID) != -1) return false;
-    const short before = app::journal().TotalGoalCards();
+    const short before = app::table().CardsHome();
     play().DoubleClick(picID);
-    return app::journal().TotalGoalCards() > before;
+    return app::table().CardsHome() > before;
 }
 
 bool anyCardHome()

@@ -3,7 +3,6 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/FinishSteps.h"
 #include "mainwindow/FinishSettings.h"
 #include "library/ui/SelectDialog.h"
@@ -269,7 +268,8 @@ void ShowFinishDialog(QWidget* owner)
 void InstallFinishDialog(QWidget* owner)
 {
     QPointer<QWidget> window(owner);
-    SetFinishDialogHandler([window] {
+    QObject* context = owner ? static_cast<QObject*>(owner) : &app::game();
+    QObject::connect(&app::game(), &Game::Won, context, [window] {
         // The win is found inside the winning move (and inside the automatic
         // moves and the journal group around it). The dialog, which clears
         // the table and may deal the next game, opens once all of that has

@@ -2,6 +2,7 @@
 // their lists show, and the slider and rows driving the table.
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
+#include "core/Game.h"
 #include "journal/Journal.h"
 #include "journal/ui/HistoryWindow.h"
 #include "journal/ui/MovesManagerWindow.h"
@@ -122,7 +123,7 @@ private slots:
     {
         for (int i = 0; i < 3; ++i) {
             short speed = 0;
-            journal().Undo(speed);
+            app::game().Undo(speed);
         }
         HistoryWindow window;
         QTreeWidget* list = window.List();

@@ -3,7 +3,6 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/AutoSaves.h"
 #include "mainwindow/FinishSettings.h"
 #include "mainwindow/ui/FinishDialog.h"
@@ -47,13 +46,11 @@ private slots:
         m_table = std::make_unique<TableFixture>();
         SetupCatalogue();
         PlayerSettings::CurPlayer.Save(QStringLiteral("Player1"));
-        SetFinishDialogHandler(nullptr);
         ArrangeOneMoveFromWin(*m_table);
         PlayTheLastCard(*m_table);
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         m_table.reset();
     }
 

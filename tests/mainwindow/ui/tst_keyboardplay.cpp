@@ -6,7 +6,6 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/KeyboardPlay.h"
 #include "mainwindow/MenuEntries.h"
 #include "mainwindow/ReplayControl.h"
@@ -110,7 +109,7 @@ class TestKeyboardPlay : public QObject {
     {
         int redealsWithoutProgress = 0;
         for (int action = 0; action < maxActions; ++action) {
-            if (app::journal().TotalGoalCards() == 52)
+            if (app::table().CardsHome() == 52)
                 return true;
             if (!app::game().Game_Running())
                 return false;
@@ -123,7 +122,15 @@ class TestKeyboardPlay : public QObject {
                 return false;
             }
         }
-        return app::journal().TotalGoalCards() == 52;
+        return app::table().CardsHome() == 52;
+    }
+
+    // Wins are counted in place of the window's finish dialog.
+    void countWins()
+    {
+        finished = 0;
+        QObject::disconnect(&app::game(), &Game::Won, nullptr, nullptr);
+        QObject::connect(&app::game(), &Game::Won, [this] { ++finished; });
     }
 
 private slots:
@@ -132,12 +139,10 @@ private slots:
         fixture = TableFixture::FreshSession(false);
         window = std::make_unique<MainWindow>();
         window->Table()->SetFrameMs(0);
-        finished = 0;
-        SetFinishDialogHandler([this] { ++finished; });
+        countWins();
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         window.reset();
         fixture.reset();
         ReplayControl::StopReplay();
@@ -300,6 +305,7 @@ private slots:
         fixture = TableFixture::FreshSession(true);
         window = std::make_unique<MainWindow>();
         window->Table()->SetFrameMs(0);
+        countWins();
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), kWinnableDeal));
         QVERIFY(keyPlay(3000));
         QCOMPARE(finished, 1);

@@ -236,7 +236,7 @@ private slots:
         startKlondike(3);
         dealStock(3);
         short speed = 0;
-        journal().UndoAll(speed);
+        app::game().UndoAll(speed);
         window->RunCommand("Forward");
         QVERIFY(timer("tmrForward")->isActive());
         for (int step = 1; step <= 3; ++step) {
@@ -298,7 +298,7 @@ private slots:
         const QStringList end = fixture->table();
         const short steps = journal().GetTransID();
         short speed = 0;
-        journal().UndoAll(speed);
+        app::game().UndoAll(speed);
         AnimationSpeeds::UndoallSpeed.Save(5);
         window->Table()->SetFrameMs(3);
         window->resize(900, 600);
@@ -361,13 +361,13 @@ private slots:
         window->Table()->SetFrameMs(1000);  // nothing would arrive by itself
         window->show();
         short speed = 5;
-        journal().Undo(speed);
+        app::game().Undo(speed);
         QVERIFY(window->Table()->Animating());
         window->RunCommand("Undo");
         QCOMPARE(journal().GetTransID(), short(4));
         window->Table()->FinishAnimations();
         checkViewMatchesTable();
-        journal().Redo(speed);
+        app::game().Redo(speed);
         QVERIFY(window->Table()->Animating());
         QTest::keyClick(window->Table(), Qt::Key_Right);
         QVERIFY(!window->Table()->Animating());
@@ -379,7 +379,7 @@ private slots:
         startKlondike(3);
         dealStock(10);
         short speed = 0;
-        journal().UndoAll(speed);
+        app::game().UndoAll(speed);
         AnimationSpeeds::UndoallSpeed.Save(5);
         window->Table()->SetFrameMs(3);
         window->show();

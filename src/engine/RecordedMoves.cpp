@@ -1,10 +1,8 @@
-// The journal: whether a recorded move is one the game's rules allow from
-// the table as it stands, so that a game file cannot make a move the
-// player could not have made. The table model's own rules decide; a stock
-// deal, a redeal and an automatic move are moves the game makes itself.
-#include "journal/Journal.h"
+// Checks of recorded moves: do they fit the table, do the rules allow them.
+// The table model's own rules decide; a stock deal, a redeal and an
+// automatic move are moves the game makes itself.
+#include "engine/RecordedMoves.h"
 
-#include "core/App.h"
 #include "engine/TableAddress.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
@@ -13,11 +11,31 @@ namespace {
 constexpr short kRedealPossible = 2;
 }
 
-bool Journal::allowedByRules(const Transaction& t) const
+bool FitsTable(const TableModel& play, const TableLayout& layout, const Transaction& t)
 {
-    const TableModel& play = app::table();
-    const TableLayout& layout = app::layout();
-    const Transaction& before = m_trans[m_transID];
+    auto pileOnTable = [&](short cell, short pile) {
+        return cell >= 0 && cell < area::Count && pile >= 0 && pile < layout.Piles(cell);
+    };
+    if (t.PicID < 0 || t.PicID >= play.TotalCards()) return false;
+    if (t.tMod < TableModel::PlainMove || t.tMod > TableModel::UncoveredTurned) return false;
+    if (t.Multi != 0 && t.Multi != 1) return false;
+    if (!pileOnTable(t.SCell, t.SPile) || !pileOnTable(t.DCell, t.DPile)) return false;
+    if (t.SCell == t.DCell && t.SPile == t.DPile) return false;
+    // The card lies where the move started, with exactly mCards cards on it.
+    const TablePlace at = play.CardPlace(t.PicID);
+    if (at.Cell != t.SCell || at.Pile != t.SPile || at.Pos != t.SPos) return false;
+    if (t.mCards < 0 || t.SPos + t.mCards != play.GetTop(t.SCell, t.SPile)) return false;
+    // It lands on top of the destination; a foundation pile holds 13 cards.
+    if (t.DPos != play.GetTop(t.DCell, t.DPile) + 1) return false;
+    if (t.DCell == area::Foundation && t.DPos + t.mCards > 12) return false;
+    // A move that turned an uncovered card had a tableau card beneath it.
+    if (t.tMod == TableModel::UncoveredTurned && (t.SCell != area::Tableau || t.SPos < 1)) return false;
+    return true;
+}
+
+bool RulesAllow(const TableModel& play, const TableLayout& layout, const Transaction& t,
+                const Transaction& before, short redealsSoFar)
+{
     const bool insideRedeal = before.Multi == 1;
 
     switch (t.tMod) {
@@ -32,7 +50,7 @@ bool Journal::allowedByRules(const Transaction& t) const
         if ((t.Multi == 1) != (t.SPos > 0)) return false;
         if (insideRedeal) return before.tMod == TableModel::RedealReturned;
         return play.GetTop(area::Stock, 0) < 0 && layout.StockNum() == kRedealPossible
-               && (layout.Redeals() == -1 || m_replayRedeals < layout.Redeals());
+               && (layout.Redeals() == -1 || redealsSoFar < layout.Redeals());
     }
     case TableModel::PlainMove:
     case TableModel::UncoveredTurned:

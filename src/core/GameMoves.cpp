@@ -1,0 +1,34 @@
+// The session: what the table tells of its moves. They are kept in the
+// journal, sounded, and the win is announced.
+#include "core/Game.h"
+
+#include "core/App.h"
+#include "journal/Journal.h"
+#include "mainwindow/SoundEvents.h"
+#include "platform/IPrompts.h"
+
+bool Game::MayMove(int count)
+{
+    if (app::journal().RoomForMoves(count)) return true;
+    if (!m_limitTold) {
+        m_limitTold = true;
+        app::prompts().Message(
+            QStringLiteral("This game has reached the limit of %1 moves, so no further move can be "
+                           "made. Undo some moves to go on, or start a new game.")
+                .arg(Journal::kMaxTransactions),
+            MsgIcon::Information, MsgButtons::Ok);
+    }
+    return false;
+}
+
+void Game::Moved(const Transaction& move) { app::journal().Record(move); }
+
+void Game::GroupStarted() { app::journal().StartMulti(); }
+
+void Game::GroupEnded() { app::journal().EndMulti(); }
+
+void Game::Dealing() { app::sounds().StartGame(); }
+
+void Game::AutoMoved() { app::sounds().AutoPlay(); }
+
+void Game::AllHome() { emit Won(); }
