@@ -135,8 +135,9 @@ private slots:
         // autoplay adds a step of its own.
         QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
         int number = 1;
-        for (;; ++number) {
-            const Pile& stock = DealtPosition(app::definitions().Definition(), number).pile(kStock);
+        for (; number < 1000; ++number) {
+            const Position deal = DealtPosition(app::definitions().Definition(), number);
+            const Pile& stock = deal.pile(kStock);
             if (std::any_of(stock.cards.begin() + stock.size - 4, stock.cards.begin() + stock.size,
                             [](CardCode c) { return Rank(c) == 0; }))
                 break;
@@ -173,7 +174,7 @@ private slots:
                                               .arg(back));
         for (int i = 0; i < back; ++i) {
             short speed = 0;
-            QVERIFY(app::journal().Undo(speed));
+            QVERIFY(app::game().Undo(speed));
         }
         QVERIFY(onTable().SameTable(winnable.first(), kMaxTableau));
         QVERIFY(hint.Outdated());

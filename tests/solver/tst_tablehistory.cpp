@@ -90,7 +90,7 @@ private slots:
 
             const std::vector<Position> earlier = EarlierPositions(onTable(), MadeMoves(journal), 10000);
             int steps = 0;
-            for (short speed = 0; journal.Undo(speed); speed = 0) {
+            for (short speed = 0; app::game().Undo(speed); speed = 0) {
                 QVERIFY(std::size_t(steps) < earlier.size());
                 QVERIFY2(samePosition(earlier[std::size_t(steps)], onTable()), qPrintable(QString::number(steps)));
                 ++steps;

@@ -5,7 +5,6 @@
 #include "core/Game.h"
 #include "engine/TableModel.h"
 #include "mainwindow/DealStatus.h"
-#include "mainwindow/FinishDialogHook.h"
 #include "mainwindow/HintRequest.h"
 #include "mainwindow/ReplayControl.h"
 #include "mainwindow/ui/MainCommands.h"
@@ -54,11 +53,11 @@ private slots:
         fixture = TableFixture::FreshSession(false);
         window = std::make_unique<MainWindow>();
         window->Table()->SetFrameMs(0);
-        SetFinishDialogHandler([] {});
+        // A win opens no finish dialog here.
+        QObject::disconnect(&app::game(), &Game::Won, nullptr, nullptr);
     }
     void cleanup()
     {
-        SetFinishDialogHandler(nullptr);
         window.reset();
         fixture.reset();
         ReplayControl::StopReplay();
