@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "engine/Definitions.h"
 #include "engine/TableLayout.h"
+#include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
         if (solver::Solve(rules, solver::DealtPosition(app::definitions().Definition(), number)).verdict
             != solver::Verdict::Winnable)
             continue;
-        if (PlayGreedily(3000, [] { return app::journal().TotalGoalCards() == 52; })) continue;
+        if (PlayGreedily(3000, [] { return app::table().CardsHome() == 52; })) continue;
         const solver::Position stuck = solver::PositionOfTable(app::table(), app::layout());
         if (solver::Solve(rules, stuck, solver::Limits{5.0}).verdict != solver::Verdict::NotWinnable) continue;
         if (!app::journal().SavetoFile(output)) return 1;
