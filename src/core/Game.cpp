@@ -91,7 +91,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
             short speed = 0;
             UndoAll(speed);
             m_status = FinishedShown;
-            if (m_window.startReplay) m_window.startReplay();
+            emit FinishedGameOpened();
             Update_Title();
             return true;
         }

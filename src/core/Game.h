@@ -10,7 +10,6 @@
 // (the game in play kept on disk against a crash), GameSteps.cpp (undo and
 // redo: the journal's steps made on the table) and GameMoves.cpp (what the
 // table tells of its moves: recorded, sounded, the win announced).
-#include "core/SessionWindow.h"
 #include "engine/TableListener.h"
 
 #include <QObject>
@@ -165,19 +164,24 @@ public:
     // The caption for the game shown, e.g.
     // "Quorrel 6.0 [Klondike - 4711] [Player1] [Time:0:01:05 Score:32 Moves:12 Cards Left:46]".
     QString TitleText() const;
-    // Hands the caption to the window (every 500 ms and after every change here).
+    // Announces the caption (every 500 ms and after every change here).
     void Update_Title();
-    void SetWindow(const SessionWindow& window) { m_window = window; }
 
 signals:
     // Every card of the deal reached the foundations (once per deal).
     void Won();
+    // The caption for the window.
+    void CaptionChanged(const QString& caption);
+    // The game was paused (true) or resumed (false).
+    void PauseShown(bool paused);
+    // A finished game was opened and stands at its deal, ready to replay.
+    void FinishedGameOpened();
 
 private:
     bool undoStep(short& speed);
     bool redoStep(short& speed, bool checkRules);
     bool openGameFile(const QString& fName, short loadType, bool bRecent);
-    // Sets the paused flag and shows it in the window.
+    // Sets the paused flag and announces it.
     void showPaused(bool paused);
     void RecordEndedGame(bool win, bool addToSession);
     void startKeeping();
@@ -197,7 +201,6 @@ private:
     QString m_pendingPath;
     // The first move of an opened file that did not fit its deal.
     int m_badMove = 0;
-    SessionWindow m_window;
     std::unique_ptr<QTimer> m_keepTimer;
     unsigned m_keptRevision = 0;
     bool m_keptOnce = false;

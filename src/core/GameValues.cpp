@@ -43,7 +43,7 @@ void Game::PauseGame(bool enable)
 void Game::showPaused(bool paused)
 {
     m_paused = paused;
-    if (m_window.showPaused) m_window.showPaused(paused);
+    emit PauseShown(paused);
 }
 
 QString Game::TimeString() const { return TimeText(m_time); }
@@ -86,5 +86,5 @@ QString Game::TitleText() const
 
 void Game::Update_Title()
 {
-    if (m_window.setCaption) m_window.setCaption(TitleText());
+    emit CaptionChanged(TitleText());
 }

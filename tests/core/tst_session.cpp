@@ -55,11 +55,9 @@ private slots:
         m_captions.clear();
         m_pauseShown.clear();
         m_replays = 0;
-        SessionWindow window;
-        window.setCaption = [this](const QString& c) { m_captions << c; };
-        window.showPaused = [this](bool p) { m_pauseShown << p; };
-        window.startReplay = [this] { ++m_replays; };
-        session().SetWindow(window);
+        connect(&session(), &Game::CaptionChanged, this, [this](const QString& c) { m_captions << c; });
+        connect(&session(), &Game::PauseShown, this, [this](bool p) { m_pauseShown << p; });
+        connect(&session(), &Game::FinishedGameOpened, this, [this] { ++m_replays; });
     }
     void cleanup() { m_table.reset(); }
 

@@ -58,9 +58,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("shown.qv1"));
         QVERIFY(journal().SavetoFile(file));
         Game& session = app::game();
-        SessionWindow window;
-        window.startReplay = [] { ReplayControl::StartForward(); };
-        session.SetWindow(window);
+        const QMetaObject::Connection replay =
+            QObject::connect(&session, &Game::FinishedGameOpened, [] { ReplayControl::StartForward(); });
         session.ClearArea();
         m_timers.clear();
 
@@ -85,7 +84,7 @@ private slots:
         ReplayControl::ForwardTick();
         ReplayControl::BackTick();
         QCOMPARE(journal().GetTransID(), JournalGame::Transactions);
-        session.SetWindow({});
+        QObject::disconnect(replay);
     }
 
     void backwardReplayReachesTheDealStepByStep()

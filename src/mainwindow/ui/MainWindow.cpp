@@ -6,7 +6,6 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "core/SessionWindow.h"
 #include "core/Lifecycle.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -166,11 +165,10 @@ void MainWindow::installHooks()
     m_menuIcons.SetIconList(ThemeIcons::ImageList());
     m_menuIcons.SetEntryClick([](int entryId) { DispatchEntryClick(entryId); });
 
-    SessionWindow window;
-    window.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    window.showPaused = [this](bool) { refreshCommands(); };
-    window.startReplay = [] { ReplayControl::StartForward(); };
-    app::game().SetWindow(window);
+    const Game* game = &app::game();
+    connect(game, &Game::CaptionChanged, this, &QWidget::setWindowTitle);
+    connect(game, &Game::PauseShown, this, [this] { refreshCommands(); });
+    connect(game, &Game::FinishedGameOpened, this, [] { ReplayControl::StartForward(); });
 
     ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& visible) {
         m_commands->ApplyToolbarVisibility(visible);
@@ -205,7 +203,7 @@ void MainWindow::removeHooks()
         return;
     app::setSurface(nullptr);
     app::setMenuIcons(nullptr);
-    app::game().SetWindow({});
+    disconnect(&app::game(), nullptr, this, nullptr);
 }
 
 void MainWindow::Load(const QString& commandLine)
