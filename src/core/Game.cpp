@@ -115,11 +115,16 @@ bool Game::PlayNumber(const QString& gName, const QVariant& gNo)
     return StartGame(gName, gNo, NewGame, 0, 0, 0);
 }
 
-bool Game::PlayRandom(const QString& gName)
+QString Game::RandomGameName(const QString& gName)
 {
     QString name = gName.isEmpty() ? LastGName() : gName;
     if (name.isEmpty()) name = kFirstGame;
-    return StartGame(name, RandomGameNumber(), NewGame, 0, 0, 0);
+    return name;
+}
+
+bool Game::PlayRandom(const QString& gName)
+{
+    return StartGame(RandomGameName(gName), RandomGameNumber(), NewGame, 0, 0, 0);
 }
 
 bool Game::Restart()

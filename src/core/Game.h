@@ -52,6 +52,8 @@ public:
     // A new random number for gName, or for the last game started; before any
     // game was ever started, "Klondike".
     bool PlayRandom(const QString& gName = QString());
+    // The game PlayRandom deals: gName, else the last game started, else "Klondike".
+    static QString RandomGameName(const QString& gName = QString());
     // The same deal from the beginning.
     bool Restart();
     // "name - number", split at the last " - ".

@@ -10,6 +10,7 @@
 #include "mainwindow/SoundEvents.h"
 #include "mainwindow/PendingList.h"
 #include "mainwindow/ReplayControl.h"
+#include "mainwindow/WinnableDeals.h"
 #include "settings/OptionSettings.h"
 
 #include <QHash>
@@ -72,7 +73,7 @@ void redo(const IntSetting& speedSetting, bool all)
 const QHash<QString, std::function<void()>>& actions()
 {
     static const QHash<QString, std::function<void()>> table = {
-        {"New", [] { app::game().PlayRandom(); }},
+        {"New", [] { WinnableDeals::PlayNewRandom(); }},
         {"Restart", [] {
              Game& session = app::game();
              session.PlayNumber(session.GameName(), session.GameNo());
@@ -110,7 +111,7 @@ const QStringList& Keys()
         "OrgFav",    "AddPend",  "OrgPend",  "HighScore",   "LogStat",  "GameStat", "SessionStat",
         "Toolbar",   "Sounds",   "Animation", "Background", "Deck",     "Players", "AutoSave",
         "Hot",       "History",  "Options",  "Editor",      "Wizard",   "Rules",   "Contents",
-        "About",     "FitTable",
+        "About",     "FitTable", "Hint",
     };
     return keys;
 }

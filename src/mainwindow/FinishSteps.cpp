@@ -10,6 +10,7 @@
 #include "mainwindow/AutoSaves.h"
 #include "mainwindow/FinishSettings.h"
 #include "mainwindow/PendingList.h"
+#include "mainwindow/WinnableDeals.h"
 #include "platform/IFileSystem.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerList.h"
@@ -96,7 +97,7 @@ void UnloadSteps(const QString& savePath)
 bool AfterClose(const QString& key)
 {
     if (key == QLatin1String("New")) {
-        app::game().PlayRandom();
+        WinnableDeals::PlayNewRandom();
         return true;
     }
     if (key == QLatin1String("Restart")) {

@@ -52,7 +52,7 @@ std::optional<KeyboardPlay::Action> KeyboardPlay::ActionFor(int key, Qt::Keyboar
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: return Action::PickUpOrDrop;
-    case Qt::Key_H: return Action::SendHome;
+    case Qt::Key_F: return Action::SendHome;
     case Qt::Key_D: return Action::Deal;
     case Qt::Key_Escape: return Action::PutBack;
     default: return std::nullopt;

@@ -24,8 +24,9 @@ class KeyboardPlay {
 public:
     enum class Action { Left, Right, Up, Down, PickUpOrDrop, SendHome, Deal, PutBack };
 
-    // The action of a key: arrows; Space or Return; H; D; Escape. Keys
-    // with Ctrl, Alt or Meta are the menus'.
+    // The action of a key: arrows; Space or Return; F (to a foundation:
+    // H is the menus' Hint); D; Escape. Keys with Ctrl, Alt or Meta are
+    // the menus'.
     static std::optional<Action> ActionFor(int key, Qt::KeyboardModifiers modifiers);
 
     // Carries out an action; false when it did nothing the player asked

@@ -75,6 +75,7 @@ QList<MenuItem> buildItems()
         {"&Redo", "Ctrl+X", "Redo", true, true},
         kSep,
         {"Autoplay", "F7", "AutoPlay", true, true},
+        {"&Hint", "H", "Hint", true, true},
         kSep,
         {"U&ndo All", "Ctrl+C", "UndoAll", true, true},
         {"R&edo All", "Ctrl+V", "RedoAll", true, true},
@@ -239,6 +240,7 @@ CommandFlags Enabling(const CommandState& s)
     for (const char* key : {"ReplayAll", "MovesMan", "History"})
         f.enabled.insert(QString::fromLatin1(key), canReview);
     f.enabled.insert(QStringLiteral("AutoPlay"), s.autoPlayAllowed);
+    f.enabled.insert(QStringLiteral("Hint"), playing && idle);
     f.enabled.insert(QStringLiteral("Stop"), s.stopEnabled);
 
     f.autoPlayChecked = s.autoPlayOption != 0;

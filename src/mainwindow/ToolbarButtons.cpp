@@ -34,7 +34,7 @@ const QList<SeparatorGroup>& separatorGroups()
         {"Sep1", {"New", "Select", "Restart"}},
         {"Sep2", {"Open", "Save"}},
         {"Sep3", {"UndoAll", "Undo", "Redo", "RedoAll"}},
-        {"Sep4", {"AutoPlay"}},
+        {"Sep4", {"AutoPlay", "Hint"}},
         {"Sep5", {"Pause"}},
         {"Sep6", {"Back", "Stop", "Forward"}},
         {"Sep7", {"MovesMan"}},
@@ -65,6 +65,7 @@ const QList<Button>& Buttons()
         button("RedoAll", "Redo All"),
         separator(3),
         button("AutoPlay", "AutoPlay", true),
+        button("Hint", "Hint: the next move of a winning line"),
         separator(4),
         button("Pause", "Pause Game", true),
         separator(5),
@@ -133,6 +134,7 @@ const QList<CatalogueEntry>& Catalogue()
         {"Options", "Options", 1},
         {"Rules", "Rules", 1},
         {"Contents", "Help Contents", 0},
+        {"Hint", "Hint", 1},
     };
     return entries;
 }

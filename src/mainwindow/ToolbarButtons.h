@@ -35,9 +35,9 @@ struct CatalogueEntry {
     qint16 defaultShown;
 };
 
-// The 30 customisable buttons in the customisation list's order.
+// The 31 customisable buttons in the customisation list's order.
 const QList<CatalogueEntry>& Catalogue();
-// Position 1..30 of a key in the catalogue, 0 when it is not there.
+// Position 1..31 of a key in the catalogue, 0 when it is not there.
 int CatalogueIndex(const QString& commandKey);
 
 // The customisable buttons shown, and hidden, on a first run.
@@ -48,7 +48,7 @@ qint16 ButtonDefault(const QString& commandKey);
 
 qint16 GetButton(const QString& commandKey);
 void SaveButton(const QString& commandKey, qint16 shown);
-// By catalogue position 1..30.
+// By catalogue position 1..31.
 qint16 GetButton(int catalogueIndex);
 void SaveButton(int catalogueIndex, qint16 shown);
 

@@ -21,5 +21,7 @@ inline constexpr IntSetting ShowToolbar{Section, "ShowToolbar", 1};
 inline constexpr IntSetting AutoPlay{Section, "AutoPlay", 1};
 // 1: the table is drawn at the scale that fits the window; 0: at its fixed size.
 inline constexpr IntSetting FitTable{Section, "FitTable", 1};
+// 1: a new random game gets a number whose deal the solver can win.
+inline constexpr IntSetting WinnableOnly{Section, "WinnableOnly", 0};
 
 }  // namespace OptionSettings

@@ -37,7 +37,7 @@ private slots:
         const QSet<QString> hidden = {"UndoAll", "RedoAll", "OrgFav",   "OrgPend", "HighScore", "Sounds",
                                       "Players", "AutoSave", "Hot",     "History", "Contents"};
         const QHash<QString, bool> v = lastApplied();
-        QCOMPARE(v.size(), 30 + 12);  // the catalogue and the separators
+        QCOMPARE(v.size(), 31 + 12);  // the catalogue and the separators
         for (const ToolbarButtons::CatalogueEntry& entry : ToolbarButtons::Catalogue()) {
             QCOMPARE(v.value(entry.key), !hidden.contains(entry.key));
             QCOMPARE(settings.Stored("Toolbar", entry.key).number, hidden.contains(entry.key) ? 0 : 1);
@@ -58,7 +58,8 @@ private slots:
         QTest::newRow("only open") << QStringList{"Open"} << "Sep2" << true;
         QTest::newRow("file group") << QStringList{"New", "Select", "Restart"} << "Sep1" << false;
         QTest::newRow("two of three") << QStringList{"New", "Select"} << "Sep1" << true;
-        QTest::newRow("autoplay") << QStringList{"AutoPlay"} << "Sep4" << false;
+        QTest::newRow("autoplay and hint") << QStringList{"AutoPlay", "Hint"} << "Sep4" << false;
+        QTest::newRow("only autoplay") << QStringList{"AutoPlay"} << "Sep4" << true;
         QTest::newRow("replay") << QStringList{"Back", "Stop", "Forward"} << "Sep6" << false;
         QTest::newRow("tools") << QStringList{"Options"} << "Sep12" << false;
     }
@@ -82,7 +83,8 @@ private slots:
         ToolbarButtons::SaveButton(4, 0);
         QCOMPARE(ToolbarButtons::GetButton("Open"), qint16(0));
         QCOMPARE(ToolbarButtons::GetButton(30), qint16(0));  // "Contents", by default
-        ToolbarButtons::SaveButton(31, 1);                   // outside: nothing written
+        QCOMPARE(ToolbarButtons::GetButton(31), qint16(1));  // "Hint", by default
+        ToolbarButtons::SaveButton(32, 1);                   // outside: nothing written
         QCOMPARE(settings.writeCount, 1);
     }
 
@@ -111,8 +113,8 @@ private slots:
         QCOMPARE(buttonKeys, menuButtons);
         for (const ToolbarButtons::CatalogueEntry& entry : ToolbarButtons::Catalogue())
             QVERIFY2(buttonKeys.contains(entry.key), qPrintable(entry.key));
-        QCOMPARE(ToolbarButtons::Catalogue().size(), 30);
-        QCOMPARE(buttonKeys.size(), 32);  // the catalogue, "Editor" and "Wizard"
+        QCOMPARE(ToolbarButtons::Catalogue().size(), 31);
+        QCOMPARE(buttonKeys.size(), 33);  // the catalogue, "Editor" and "Wizard"
         for (const char* extra : {"FOLDER", "FILE", "Q1", "Recent", "lt"})
             QVERIFY(MenuEntries::ImageIndex(extra) >= 0);
     }

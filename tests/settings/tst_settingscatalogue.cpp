@@ -151,7 +151,7 @@ private slots:
     {
         const QStringList shown = ToolbarButtons::ButtonsShownByDefault();
         const QStringList hidden = ToolbarButtons::ButtonsHiddenByDefault();
-        QCOMPARE(shown.size(), 19);
+        QCOMPARE(shown.size(), 20);  // "Hint" among them
         QCOMPARE(hidden.size(), 11);
         for (const QString& key : shown) QCOMPARE(ToolbarButtons::GetButton(key), qint16(1));
         for (const QString& key : hidden) QCOMPARE(ToolbarButtons::GetButton(key), qint16(0));

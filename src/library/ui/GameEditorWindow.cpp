@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "engine/Definitions.h"
+#include "library/WinRateSample.h"
+#include "settings/OptionSettings.h"
 #include "library/Studio.h"
 #include "library/ui/EditGameDialog.h"
 #include "library/ui/NewGameWizard.h"
@@ -72,7 +74,15 @@ GameEditorWindow::GameEditorWindow(QWidget* owner) : QDialog(owner)
     m_lvWiz->setMinimumWidth(width + 24);
     m_winRate = new QLabel(m_frame);
     m_winRate->setObjectName(QStringLiteral("lblWinRate"));
-    m_winRate->hide();
+    m_winRate->setToolTip(QStringLiteral("The share of the deals numbered 1 to %1 that the solver wins, "
+                                         "with its 95% interval; all cards known")
+                              .arg(WinRateSample::kDeals));
+    // Its line is kept in the fixed-size window whether or not it shows text.
+    m_winRate->setMinimumHeight(fontMetrics().height() + 4);
+    m_winRateSample = new WinRateSample(this);
+    connect(m_winRateSample, &WinRateSample::Changed, this, [this] { ShowWinRate(m_winRateSample->Text()); });
+    // Closing calls off the estimate under way.
+    connect(this, &QDialog::finished, m_winRateSample, &WinRateSample::Cancel);
 
     auto* frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_pic1, 0, Qt::AlignHCenter);
@@ -161,6 +171,8 @@ void GameEditorWindow::ShowGame(const QString& name)
         m_pic1->clear();
     m_lvWiz->clear();
     m_frame->setTitle(name);
+    m_winRateSample->Cancel();
+    ShowWinRate(QString());
     if (name.isEmpty() || m_lvGames->topLevelItemCount() == 0) {
         m_cmdEdit->setEnabled(false);
         m_cmdDelete->setEnabled(false);
@@ -181,12 +193,12 @@ void GameEditorWindow::ShowGame(const QString& name)
     setSelectionCommands(true);
     for (const QString& row : Studio::DetailRows(app::definitions().Definition()))
         new QTreeWidgetItem(m_lvWiz, {row});
+    m_winRateSample->Start(app::definitions().Definition(), OptionSettings::AutoPlay.Get() != 0);
 }
 
 void GameEditorWindow::ShowWinRate(const QString& text)
 {
     m_winRate->setText(text);
-    m_winRate->setVisible(!text.isEmpty());
 }
 
 void GameEditorWindow::newGame()

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class WinRateSample;
 
 class GameEditorWindow : public QDialog {
     Q_OBJECT
@@ -30,9 +31,10 @@ public:
     void Fill(const QString& select = QString());
     // Shows the game's preview and details.
     void ShowGame(const QString& name);
-    // Room for an estimate of how often the selected game can be won; hidden
-    // until something provides one.
+    // How often the selected game can be won, estimated in the background
+    // from a sample of its deals; an empty line while there is nothing to show.
     void ShowWinRate(const QString& text);
+    WinRateSample* WinRate() const { return m_winRateSample; }
 
 private:
     void setSelectionCommands(bool enabled);
@@ -49,6 +51,7 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_pic1 = nullptr;
     QLabel* m_winRate = nullptr;
+    WinRateSample* m_winRateSample = nullptr;
     QPushButton* m_cmdRules = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPushButton* m_cmdEdit = nullptr;

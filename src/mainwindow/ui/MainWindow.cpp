@@ -67,6 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_commands = new MainCommands(this);
     connect(m_commands, &MainCommands::Command, this, &MainWindow::RunCommand);
     connectTable();
+    setUpHint();
 
     tmrGame = makeTimer("tmrGame", 1000);
     tmrTime = makeTimer("tmrTime", 500);
@@ -106,6 +107,7 @@ QTimer* MainWindow::makeTimer(const char* name, int intervalMs)
 void MainWindow::connectTable()
 {
     connect(m_table, &TableView::CardPressed, this, [this](short picID, int x, int y) {
+        clearHint();
         // The pointer takes over from the keyboard.
         if (m_keyboard.Shown()) {
             m_keyboard.Hide();
@@ -126,7 +128,8 @@ void MainWindow::connectTable()
         if (app::IsCreated())
             app::table().DoubleClick(picID);
     });
-    connect(m_table, &TableView::StockPlaceClicked, this, [] {
+    connect(m_table, &TableView::StockPlaceClicked, this, [this] {
+        clearHint();
         if (app::IsCreated())
             app::table().PressStockPlace();
     });
@@ -239,7 +242,18 @@ void MainWindow::RunCommand(const QString& key)
     // A command finds the table as the moves left it.
     m_table->FinishAnimations();
     m_runningCommand = true;
-    DispatchCommand(this, key);
+    if (key == QLatin1String("Hint")) {
+        askHint();
+    } else {
+        clearHint();
+        // A new game may wait for the solver to find a winnable number.
+        const bool choosing = key == QLatin1String("New") && OptionSettings::WinnableOnly.Get() != 0;
+        if (choosing)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        DispatchCommand(this, key);
+        if (choosing)
+            QGuiApplication::restoreOverrideCursor();
+    }
     m_runningCommand = false;
     if (app::IsCreated())
         refreshCommands();
@@ -280,8 +294,10 @@ bool MainWindow::tableKey(int key, Qt::KeyboardModifiers modifiers)
     if (Busy())
         return true;  // a card is being dragged: the key is not taken
     if (*action != KeyboardPlay::Action::Left && *action != KeyboardPlay::Action::Right
-        && *action != KeyboardPlay::Action::Up && *action != KeyboardPlay::Action::Down)
+        && *action != KeyboardPlay::Action::Up && *action != KeyboardPlay::Action::Down) {
         StopReplay();
+        clearHint();
+    }
     const bool done = m_keyboard.Act(*action);
     if (!m_keyboard.Refusal().isEmpty())
         m_table->ShowNote(m_keyboard.Refusal());
@@ -327,6 +343,7 @@ void MainWindow::EnablingTick()
 {
     guardedTick(m_inEnablingTick, [this] {
         refreshCommands();
+        followDealStatus();
         // The game clock runs while the session's clock does.
         const Game& session = app::game();
         const bool clock = session.Game_Running() && session.ClockRunning() && !session.PauseStatus();

@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <QTimer>
 
+class DealStatus;
+class HintRequest;
 class MainCommands;
+class QLabel;
 class QScrollArea;
 class TableView;
 
@@ -48,6 +51,10 @@ public:
     const KeyboardPlay& Keyboard() const { return m_keyboard; }
     MainCommands* Commands() const { return m_commands; }
     QtMenuIcons& MenuIcons() { return m_menuIcons; }
+    HintRequest* Hint() const { return m_hint; }
+    DealStatus* Deal() const { return m_dealStatus; }
+    // The status line's part that tells whether the deal can be won.
+    QLabel* DealLabel() const { return m_dealLabel; }
 
     // What each timer does on a tick; a tick that arrives while the previous
     // tick of the same timer still runs does nothing.
@@ -71,12 +78,22 @@ private:
     void closeOtherWindows();
     bool tableKey(int key, Qt::KeyboardModifiers modifiers);
     void showKeyboard();
+    // The hint (MainWindowHint.cpp): asked for, shown on the table and in
+    // the status line, cleared by whatever the player does next.
+    void setUpHint();
+    void askHint();
+    void showHint();
+    void clearHint();
+    void followDealStatus();
 
     TableView* m_table = nullptr;
     QScrollArea* m_scroller = nullptr;
     KeyboardPlay m_keyboard;
     MainCommands* m_commands = nullptr;
     QtMenuIcons m_menuIcons;
+    HintRequest* m_hint = nullptr;
+    DealStatus* m_dealStatus = nullptr;
+    QLabel* m_dealLabel = nullptr;
 
     QTimer* tmrGame = nullptr;
     QTimer* tmrTime = nullptr;

@@ -609,6 +609,7 @@ void TableView::paintEvent(QPaintEvent* event)
         if (!image.isNull())
             painter.drawImage(card, image);
     }
+    paintHint(painter);
     paintMarks(painter, dirty);
     if (!m_painted) {
         m_painted = true;

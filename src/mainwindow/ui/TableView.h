@@ -86,6 +86,11 @@ public:
     // cards it has picked up; no focus hides the marks.
     void SetKeyboardMarks(std::optional<SpriteId> focus, const QList<SpriteId>& held);
     std::optional<SpriteId> FocusMark() const { return m_focusMark; }
+    // A hint: the cards of a move and the card or empty place they go to,
+    // framed, with an arrow between them. Empty `moving` hides it.
+    void SetHintMarks(const QList<SpriteId>& moving, std::optional<SpriteId> target);
+    const QList<SpriteId>& HintMoving() const { return m_hintMoving; }
+    std::optional<SpriteId> HintTarget() const { return m_hintTarget; }
     // A short note shown over the table for a moment and given to screen
     // readers ("The Seven of Clubs cannot go on foundation 2.").
     // Not visible: for screen readers only.
@@ -177,6 +182,7 @@ private:
     QImage render(PictureRef picture, QSize device) const;
     void renderSettledPictures();
     void paintMarks(QPainter& painter, const QRect& dirty);
+    void paintHint(QPainter& painter);
     QRect markRect(SpriteId id) const;
 
     // One entry of the timeline: a call that waits its turn, or an animation.
@@ -215,6 +221,8 @@ private:
     KeyHandler m_keyHandler;
     std::optional<SpriteId> m_focusMark;
     QList<SpriteId> m_heldMarks;
+    QList<SpriteId> m_hintMoving;
+    std::optional<SpriteId> m_hintTarget;
     QString m_note;
     QTimer m_noteTimer;
     QStringList m_accessiblePiles;

@@ -114,6 +114,12 @@ QWidget* OptionsDialog::randomTab()
     v->addLayout(row);
     v->addWidget(note(tab, QStringLiteral("When you select a game with random game number, radom generator will "
                                           "generate a game number between 0 and this number.")));
+    v->addSpacing(8);
+    v->addWidget(heading(tab, QStringLiteral("Winnable Deals")));
+    v->addWidget(check(tab, "chkWinnable", QStringLiteral("Deal only winnable games"), OptionSettings::WinnableOnly));
+    v->addWidget(note(tab, QStringLiteral("A new random game gets a number whose deal the solver can win; a number "
+                                          "it cannot win is drawn again, a few times at most. The number stays "
+                                          "an ordinary game number, to share and replay.")));
     v->addStretch();
     return tab;
 }

@@ -6,6 +6,7 @@
 #include "engine/Definitions.h"
 #include "library/Studio.h"
 #include "library/ui/EditGameDialog.h"
+#include "library/WinRateSample.h"
 #include "library/ui/GameEditorWindow.h"
 #include "library/ui/NewGameWizard.h"
 #include "mainwindow/NumberChooser.h"
@@ -121,6 +122,27 @@ private slots:
         QCOMPARE(details->topLevelItem(6)->text(0), QString("Foundation Base Card : King"));
         QVERIFY(picture(&editor, "Pic1") != alpha);
         QCOMPARE(app::definitions().GameName(), QString("Beta"));
+    }
+
+    // The selected game's win rate is worked out in the background, afresh
+    // for each game selected.
+    void editorShowsTheWinRateOfTheSelectedGame()
+    {
+        writeGame("Alpha", "9,15,13,0,1,2,0\r\n0,0,0\r\n");
+        writeGame("Beta", "4,6,12,1,0,1,0\r\n5,12,4\r\n");
+        GameEditorWindow editor(nullptr);
+        auto* games = child<QTreeWidget>(&editor, "lvGames");
+        auto* rate = child<QLabel>(&editor, "lblWinRate");
+        QVERIFY(rate->text().startsWith("Win rate: working it out"));
+        editor.WinRate()->SetSolver([](const solver::Rules& rules, const solver::Position&, const solver::Limits&) {
+            solver::Result r;
+            r.verdict = rules.piles == 4 ? solver::Verdict::NotWinnable : solver::Verdict::Winnable;
+            return r;
+        });
+        games->setCurrentItem(games->topLevelItem(1));
+        QTRY_COMPARE_WITH_TIMEOUT(rate->text(), QString("Win rate: 0% of 100 sample deals (0-4%)"), 20000);
+        games->setCurrentItem(games->topLevelItem(0));
+        QTRY_COMPARE_WITH_TIMEOUT(rate->text(), QString("Win rate: 100% of 100 sample deals (96-100%)"), 20000);
     }
 
     void aGameWhoseFileDoesNotReadIsListedWithANote()

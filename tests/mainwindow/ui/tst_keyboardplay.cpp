@@ -269,11 +269,11 @@ private slots:
         fixture->arrange({"tableau 0: A2", "tableau 1: 52", "waste 0:", "stock 0: #31 #K0"});
         app::game().PauseGame(true);
         QVERIFY(focusOn(area::Tableau, 0));
-        press(Qt::Key_H);
+        press(Qt::Key_F);
         QVERIFY(!app::game().PauseStatus());
         QCOMPARE(fixture->line("foundation 0"), QStringLiteral("foundation 0: A2"));
         QVERIFY(focusOn(area::Tableau, 1));
-        press(Qt::Key_H);  // no foundation takes a five now
+        press(Qt::Key_F);  // no foundation takes a five now
         QCOMPARE(window->Table()->Note(), QStringLiteral("The Five of Clubs cannot go to a foundation now."));
         press(Qt::Key_D);
         QCOMPARE(fixture->line("waste 0"), QStringLiteral("waste 0: K0"));

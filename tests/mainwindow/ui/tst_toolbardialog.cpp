@@ -61,9 +61,10 @@ private slots:
         ToolbarButtons::SaveButton("Contents", 1);
         ToolbarDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbar"));
-        QCOMPARE(dialog.List()->count(), 30);
+        QCOMPARE(dialog.List()->count(), 31);
         QCOMPARE(dialog.List()->item(10)->text(), QStringLiteral("PauseGame"));
         QCOMPARE(dialog.List()->item(29)->text(), QStringLiteral("Help Contents"));
+        QCOMPARE(dialog.List()->item(30)->text(), QStringLiteral("Hint"));
         QCOMPARE(row(dialog, "Open")->checkState(), Qt::Unchecked);
         QCOMPARE(row(dialog, "Contents")->checkState(), Qt::Checked);
         QCOMPARE(row(dialog, "UndoAll")->checkState(), Qt::Unchecked);

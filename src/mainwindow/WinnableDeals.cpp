@@ -1,0 +1,73 @@
+#include "mainwindow/WinnableDeals.h"
+
+#include "core/App.h"
+#include "core/Game.h"
+#include "engine/Definitions.h"
+#include "engine/GameNumber.h"
+#include "settings/OptionSettings.h"
+#include "solver/DealPosition.h"
+
+namespace WinnableDeals {
+
+namespace {
+
+std::function<void(const QString&)>& noteHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+// The rules of a game, leaving the shared definition as it was.
+bool definitionOf(const QString& name, GameDefinition& def)
+{
+    Definitions& shared = app::definitions();
+    const GameDefinition current = shared.Definition();
+    const bool known = shared.Init(name);
+    def = shared.Definition();
+    shared.SetDefinition(current);
+    return known;
+}
+
+}  // namespace
+
+Choice Choose(const GameDefinition& def, bool autoplay, const std::function<qint64()>& draw,
+              const solver::SolveFunction& solve)
+{
+    const solver::Rules rules = solver::RulesOf(def, autoplay);
+    Choice choice;
+    while (choice.tries < kMostTries) {
+        choice.number = draw();
+        ++choice.tries;
+        solver::Limits limits;
+        limits.seconds = kTrySeconds;
+        const solver::Position deal = solver::DealtPosition(def, double(choice.number));
+        if (solve(rules, deal, limits).verdict == solver::Verdict::Winnable) {
+            choice.winnable = true;
+            break;
+        }
+    }
+    return choice;
+}
+
+void SetNoteHandler(std::function<void(const QString&)> handler)
+{
+    noteHandler() = std::move(handler);
+}
+
+bool PlayNewRandom(const solver::SolveFunction& solve)
+{
+    Game& session = app::game();
+    GameDefinition def;
+    const QString name = Game::RandomGameName();
+    if (OptionSettings::WinnableOnly.Get() == 0 || !definitionOf(name, def))
+        return session.PlayRandom();
+    const bool autoplay = OptionSettings::AutoPlay.Get() != 0;
+    const Choice choice = Choose(def, autoplay, [] { return RandomGameNumber(); }, solve);
+    const bool started = session.PlayNumber(name, choice.number);
+    if (started && !choice.winnable && noteHandler())
+        noteHandler()(QObject::tr("No deal the solver could win came up in %1 tries: this one may not be winnable.")
+                          .arg(choice.tries));
+    return started;
+}
+
+}  // namespace WinnableDeals
