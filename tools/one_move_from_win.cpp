@@ -25,7 +25,7 @@ constexpr short kPiles = 7;
 short lastCardPile()
 {
     const TableModel& play = app::table();
-    if (app::journal().TotalGoalCards() != 51) return -1;
+    if (app::table().CardsHome() != 51) return -1;
     for (short p = 0; p < kPiles; ++p)
         if (play.GetTop(area::Tableau, p) == 0 && play.FaceMode(play.GetTopPicID(area::Tableau, p)) == -1)
             return p;
