@@ -5,7 +5,11 @@
 // and the limit are processor time of the searching thread, so that other
 // programs on the machine do not count against the solver.
 //
-//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1]
+//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1] [title filter]
+//
+// A third argument keeps the cases whose title (with "autoplay on/off")
+// contains it, e.g. "Klondike (autoplay on". The numbers of the deals left
+// unknown are listed, to look at them with `quorrel-cli solve`.
 #include "BenchHome.h"
 #include "core/App.h"
 #include "engine/Definitions.h"
@@ -39,6 +43,7 @@ void run(const Case& c, int deals, double limit)
     app::layout().BuildLayout();
     const solver::Rules rules = solver::RulesOf(c.def, c.autoplay);
     std::vector<solver::SampleEntry> entries;
+    QStringList unknown;
     std::size_t largestTable = 0;
     double positions = 0, seconds = 0;
     for (int n = 1; n <= deals; ++n) {
@@ -49,6 +54,7 @@ void run(const Case& c, int deals, double limit)
         limits.threadTime = true;
         const solver::Result r = solver::Solve(rules, dealt, limits);
         entries.push_back({r.verdict, r.seconds});
+        if (r.verdict == solver::Verdict::Unknown) unknown << QString::number(n);
         largestTable = std::max(largestTable, r.tableBytes);
         positions += double(r.positions);
         seconds += r.seconds;
@@ -56,6 +62,7 @@ void run(const Case& c, int deals, double limit)
     std::printf("== %s (autoplay %s), deals 1-%d\n", c.title, c.autoplay ? "on" : "off", deals);
     for (const QString& line : solver::SampleReport(entries, limit))
         std::printf("   %s\n", qPrintable(line));
+    if (!unknown.isEmpty()) std::printf("   unknown: %s\n", qPrintable(unknown.join(QLatin1Char(' '))));
     std::printf("   largest visited table %.1f MB, %.0f positions a second\n",
                 double(largestTable) / (1 << 20), seconds > 0 ? positions / seconds : 0.0);
     std::fflush(stdout);
@@ -84,7 +91,12 @@ int main(int argc, char** argv)
         {"Impact", standard("Impact"), true},
         {"created: 9 piles, Klondike's rules", nine, true},
     };
-    for (const Case& c : cases) run(c, deals, limit);
+    const QString filter = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    for (const Case& c : cases) {
+        const QString title = QStringLiteral("%1 (autoplay %2)")
+                                  .arg(QLatin1String(c.title), QLatin1String(c.autoplay ? "on" : "off"));
+        if (title.contains(filter)) run(c, deals, limit);
+    }
     app::Release();
     return 0;
 }

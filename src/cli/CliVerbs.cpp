@@ -4,6 +4,9 @@
 #include "core/Lifecycle.h"
 #include "cli/ReportVerb.h"
 #include "cli/SolveVerb.h"
+#include "platform/ISettingsBackend.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdio>
 
@@ -22,10 +25,44 @@ const QList<Verb>& Verbs()
     return verbs;
 }
 
+QStringList StatusLines()
+{
+    return {
+        QStringLiteral("  0  done (solve: the deal is winnable)"),
+        QStringLiteral("  1  solve: not winnable"),
+        QStringLiteral("  2  wrong arguments, an unknown game or a refused file; nothing written"),
+        QStringLiteral("  3  solve: unknown (the time limit or the table of positions ran out)"),
+        QStringLiteral("  4  the output could not be written (standard output, -o FILE, --save FILE)"),
+        QStringLiteral("  5  report: written but incomplete: a score file or the settings file naming"),
+        QStringLiteral("     the players could not be read, or damaged lines were left out"),
+        QStringLiteral("A problem with an input or the output is said on standard error."),
+    };
+}
+
+int Usage(bool asked)
+{
+    QStringList lines{QStringLiteral("usage: quorrel-cli VERB ..."), QStringLiteral("verbs:")};
+    for (const Verb& verb : Verbs())
+        lines << QStringLiteral("  %1 %2").arg(QLatin1String(verb.name), QLatin1String(verb.arguments))
+              << QStringLiteral("      ") + QLatin1String(verb.summary);
+    lines << QStringLiteral("exit status:") << StatusLines();
+    if (asked) return PrintLines(lines) ? kDone : kNotWritten;
+    std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stderr);
+    return kBadInput;
+}
+
 void StartHeadless()
 {
     app::Create(Services{});
     Lifecycle::SetupProduct();
+}
+
+bool TellSettingsSetAside()
+{
+    const QString keptAs = app::settingsStore().Backend().TakeSetAsideNotice();
+    if (keptAs.isEmpty()) return false;
+    std::fprintf(stderr, "quorrel-cli: %s\n", qPrintable(Settings::SetAsideMessage(keptAs)));
+    return true;
 }
 
 bool PrintLines(const QStringList& lines)

@@ -1,17 +1,18 @@
 #pragma once
 // The verbs of quorrel-cli. Each takes the arguments after its name and
-// returns the exit status: 0 done; 1 done, but the output is incomplete
-// (a damaged or unreadable input was skipped, said on standard error);
-// 2 bad arguments, unknown game, a file refused, or output that could not
-// be written.
+// returns its exit status. A status means the same for every verb that can
+// give it, and one thing only (see StatusLines).
 #include <QStringList>
 
 namespace cli {
 
-constexpr int kDone = 0;
-constexpr int kIncomplete = 1;
-constexpr int kBadArguments = 2;
-constexpr int kNotWritten = 2;
+constexpr int kDone = 0;          // done; solve: the deal is winnable
+constexpr int kNotWinnable = 1;   // solve: every reachable position was searched
+constexpr int kBadInput = 2;      // wrong arguments, an unknown game or a refused file
+constexpr int kUnknown = 3;       // solve: the search ran out of time or room
+constexpr int kNotWritten = 4;    // the output could not be written (standard output, -o, --save)
+constexpr int kIncomplete = 5;    // written, but an input it draws on could not be read or
+                                  // damaged lines were left out (each said on standard error)
 
 struct Verb {
     const char* name;
@@ -23,9 +24,21 @@ struct Verb {
 // Every verb, in the order the usage text lists them.
 const QList<Verb>& Verbs();
 
+// The exit statuses as the usage text lists them.
+QStringList StatusLines();
+
+// Prints the usage text: to standard output when asked for (exit 0, or
+// kNotWritten), else to standard error (exit kBadInput).
+int Usage(bool asked);
+
 // Creates the long-lived objects with headless services and fills the
 // catalogue as the program's start-up does.
 void StartHeadless();
+
+// Says on standard error when the settings file could not be read and was
+// kept aside, so that the run went on with the default settings. True
+// when that happened.
+bool TellSettingsSetAside();
 
 // Prints lines to standard output. False (with a message on standard
 // error) when they could not all be written, e.g. to a full disk.

@@ -16,24 +16,25 @@ int Deal(const QStringList& args)
 {
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: quorrel-cli deal NAME NUMBER\n");
-        return kBadArguments;
+        return kBadInput;
     }
     const QString& name = args.at(0);
     StartHeadless();
     int status = kDone;
     if (!app::catalogue().GameExists(name) || !app::definitions().Init(name)) {
         std::fprintf(stderr, "Unknown game: %s\n", qPrintable(name));
-        status = kBadArguments;
+        status = kBadInput;
     } else {
         app::layout().BuildLayout();
         // The number stays text, as a game number typed by the player does;
         // a text that is not a number is refused with a message on stderr.
         if (!app::table().Init(args.at(1))) {
-            status = kBadArguments;
+            status = kBadInput;
         } else {
             if (!PrintLines(TableLines(app::table(), app::layout()))) status = kNotWritten;
         }
     }
+    TellSettingsSetAside();
     app::Release();
     return status;
 }

@@ -48,7 +48,7 @@ int Replay(const QStringList& args)
 {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: quorrel-cli replay FILE\n");
-        return kBadArguments;
+        return kBadInput;
     }
     StartHeadless();
     GameFile file;
@@ -57,10 +57,11 @@ int Replay(const QStringList& args)
     int status = kDone;
     if (!check.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(GameFileProblemMessage(args.at(0), check)));
-        status = kBadArguments;
+        status = kBadInput;
     } else if (!PrintLines(headerLines(file.header) + TableLines(app::table(), app::layout()))) {
         status = kNotWritten;
     }
+    TellSettingsSetAside();
     app::Release();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "cli/ReportVerb.h"
 
+#include "cli/CliVerbs.h"
 #include "core/Lifecycle.h"
 #include "core/App.h"
 #include "stats/ScoreStore.h"
@@ -41,25 +42,28 @@ int RunReportVerb(const QStringList& args)
         outFile = args.at(1);
     } else if (!args.isEmpty()) {
         std::fputs(Usage, stderr);
-        return 2;
+        return cli::kBadInput;
     }
 
     ProgramObjects objects;
     ScoreStore& score = app::scores();
     // Files that cannot be read and skipped lines are told on standard error.
     score.OpenAllScore();
-    int status = score.ReadComplete() ? 0 : 1;
+    // The players are named in the settings: without them the report is
+    // as incomplete as without a score file.
+    const bool settingsLost = cli::TellSettingsSetAside();
+    int status = score.ReadComplete() && !settingsLost ? cli::kDone : cli::kIncomplete;
     QString why;
     if (outFile.isEmpty()) {
         std::fflush(stdout);
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || !score.WriteReportTo(out) || !out.flush()) {
             std::fputs("quorrel-cli report: the report could not be written\n", stderr);
-            status = 2;
+            status = cli::kNotWritten;
         }
     } else if (!score.WriteReport(outFile, &why)) {
         std::fprintf(stderr, "quorrel-cli report: %s\n", qPrintable(why));
-        status = 2;
+        status = cli::kNotWritten;
     }
     score.CloseScore();
     return status;

@@ -17,15 +17,13 @@
 
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <thread>
 
 namespace {
-
-constexpr int kNotWinnable = 1;
-constexpr int kUnknown = 3;
 
 struct Options {
     QString name;
@@ -43,7 +41,7 @@ int usage()
                  "usage: quorrel-cli solve NAME NUMBER [--limit SECONDS] [--save FILE]\n"
                  "       quorrel-cli solve NAME --sample COUNT [--from NUMBER] [--jobs N] "
                  "[--limit SECONDS]\n");
-    return cli::kBadArguments;
+    return cli::kBadInput;
 }
 
 bool parse(const QStringList& args, Options& o)
@@ -124,16 +122,16 @@ int solveOne(const Options& o, const solver::Rules& rules)
     switch (r.verdict) {
     case solver::Verdict::Winnable:
         if (!cli::PrintLines({QStringLiteral("winnable in %1 moves").arg(r.line.size())})) return cli::kNotWritten;
-        if (!o.save.isEmpty() && !saveLine(o, rules, dealt, r.line)) return cli::kBadArguments;
+        if (!o.save.isEmpty() && !saveLine(o, rules, dealt, r.line)) return cli::kNotWritten;
         return cli::kDone;
     case solver::Verdict::NotWinnable:
         if (!cli::PrintLines({QStringLiteral("not winnable")})) return cli::kNotWritten;
-        return kNotWinnable;
+        return cli::kNotWinnable;
     case solver::Verdict::Unknown:
         break;
     }
     if (!cli::PrintLines({QStringLiteral("unknown")})) return cli::kNotWritten;
-    return kUnknown;
+    return cli::kUnknown;
 }
 
 void progress(long long done, long long total)
@@ -172,10 +170,14 @@ int solveSample(const Options& o, const solver::Rules& rules)
             if (finished % 10 == 0 || finished == o.sample) progress(finished, o.sample);
         }
     };
+    const auto began = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& t : workers) t.join();
-    return cli::PrintLines(solver::SampleReport(entries, o.limit)) ? cli::kDone : cli::kNotWritten;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    QStringList lines = solver::SampleReport(entries, o.limit);
+    lines << QStringLiteral("%1 deals in %2 s on %3 jobs").arg(o.sample).arg(elapsed, 0, 'f', 1).arg(jobs);
+    return cli::PrintLines(lines) ? cli::kDone : cli::kNotWritten;
 }
 
 }  // namespace
@@ -190,12 +192,13 @@ int RunSolveVerb(const QStringList& args)
     const QString first = o.sample > 0 ? QString::number(o.from) : o.number;
     if (!solver::DealByName(o.name, first, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
-        status = cli::kBadArguments;
+        status = cli::kBadInput;
     } else {
         const solver::Rules rules =
             solver::RulesOf(app::definitions().Definition(), OptionSettings::AutoPlay.Get() != 0);
         status = o.sample > 0 ? solveSample(o, rules) : solveOne(o, rules);
     }
+    cli::TellSettingsSetAside();
     app::Release();
     return status;
 }

@@ -3,8 +3,9 @@
 // quorrel-cli solve NAME --sample COUNT [--from NUMBER] [--jobs N] [--limit SECONDS]
 // Whether a deal can be won, with autoplay as the player has it set. One
 // deal: prints "winnable in N moves", "not winnable" or "unknown" and exits
-// 0, 1 or 3 (2 for bad arguments or an unknown game); --save writes the
-// winning line as a finished game file. A sample: solves COUNT deals from
+// 0, 1 or 3 (2 for bad arguments or an unknown game, 4 when the answer or
+// the --save file could not be written); --save writes the winning line as
+// a finished game file. A sample: solves COUNT deals from
 // NUMBER (default 1) on N threads (default: every core), with progress on
 // standard error, and prints the shares with their 95% intervals, the
 // median and slowest time and the peak memory.

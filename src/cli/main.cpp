@@ -4,29 +4,16 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace {
-
-void printUsage()
-{
-    std::fprintf(stderr, "usage: quorrel-cli VERB ...\nverbs:\n");
-    for (const cli::Verb& verb : cli::Verbs())
-        std::fprintf(stderr, "  %s %s\n      %s\n", verb.name, verb.arguments, verb.summary);
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
-    if (args.isEmpty()) {
-        printUsage();
-        return cli::kBadArguments;
-    }
+    if (args.isEmpty()) return cli::Usage(false);
     const QString verbName = args.takeFirst();
+    if (verbName == QLatin1String("--help") || verbName == QLatin1String("-h") || verbName == QLatin1String("help"))
+        return cli::Usage(true);
     for (const cli::Verb& verb : cli::Verbs())
         if (verbName == QLatin1String(verb.name)) return verb.run(args);
     std::fprintf(stderr, "unknown verb: %s\n", qPrintable(verbName));
-    printUsage();
-    return cli::kBadArguments;
+    return cli::Usage(false);
 }

@@ -15,11 +15,31 @@ QString WriteLine(const QStringList& items)
     return items.join(QLatin1Char(',')) + QLatin1String(CrLf);
 }
 
+namespace {
+
+// Appends " 12 " or "-12 " without a text of its own for the digits.
+void appendPrintNumber(QString& out, qint64 n)
+{
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    *--p = ' ';
+    // The magnitude in unsigned arithmetic, so that the smallest number has one.
+    quint64 m = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    *--p = n < 0 ? '-' : ' ';
+    out.append(QLatin1StringView(p, end - p));
+}
+
+}  // namespace
+
 QString PrintNumber(qint64 n)
 {
-    QString text = QString::number(n < 0 ? -n : n);
-    text.prepend(n < 0 ? QLatin1Char('-') : QLatin1Char(' '));
-    text += QLatin1Char(' ');
+    QString text;
+    appendPrintNumber(text, n);
     return text;
 }
 
@@ -39,7 +59,11 @@ PrintLine& PrintLine::Add(const QString& text)
     return *this;
 }
 
-PrintLine& PrintLine::AddNumber(qint64 n) { return Add(PrintNumber(n)); }
+PrintLine& PrintLine::AddNumber(qint64 n)
+{
+    appendPrintNumber(m_text, n);
+    return *this;
+}
 
 PrintLine& PrintLine::Zone()
 {
@@ -57,6 +81,7 @@ QStringList SplitItems(const QString& line)
 QList<LineItem> SplitLineItems(const QString& line)
 {
     QList<LineItem> items;
+    items.reserve(8);  // a score or definition line's items, without growing
     qsizetype i = 0;
     const qsizetype n = line.size();
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
@@ -83,7 +108,7 @@ QList<LineItem> SplitLineItems(const QString& line)
             while (i < n && line.at(i) != QLatin1Char(',') && !isBlank(line.at(i))) ++i;
             item.text = line.mid(start, i - start);
         }
-        items.append(item);
+        items.append(std::move(item));
         // Skip blanks and at most one comma after the item.
         while (i < n && isBlank(line.at(i))) ++i;
         if (i < n && line.at(i) == QLatin1Char(',')) ++i;
@@ -119,12 +144,29 @@ QStringList SplitLines(const QString& text)
 }
 
 namespace {
+// Plain digits with an optional minus sign, short enough not to overflow:
+// the common case, read without the general parser.
+bool plainWhole(QStringView t, qint64& value)
+{
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QStringView digits = negative ? t.mid(1) : t;
+    if (digits.isEmpty() || digits.size() > 18) return false;
+    qint64 v = 0;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
 bool parseWhole(const QString& item, qint64 lo, qint64 hi, qint64& value)
 {
-    const QString t = item.trimmed();
+    const QStringView t = QStringView(item).trimmed();
     if (t.isEmpty()) return false;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
+    qint64 v = 0;
+    bool ok = plainWhole(t, v);
+    if (!ok) v = t.toLongLong(&ok, 10);
     if (!ok || v < lo || v > hi) return false;
     value = v;
     return true;

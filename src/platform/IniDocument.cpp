@@ -6,10 +6,21 @@ namespace {
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
 
-bool hasControl(const QString& s)
+// Half of a surrogate pair without its other half (a "\ud800" read from a
+// quoted text): UTF-8 has no form for it, so it is written escaped.
+bool loneSurrogateAt(const QString& s, qsizetype i)
 {
-    for (QChar c : s)
-        if (isControl(c))
+    const QChar c = s.at(i);
+    if (c.isHighSurrogate()) return i + 1 >= s.size() || !s.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate()) return i == 0 || !s.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+// Characters that only a quoted text can hold.
+bool needsEscape(const QString& s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (isControl(s.at(i)) || loneSurrogateAt(s, i))
             return true;
     return false;
 }
@@ -22,7 +33,8 @@ bool blankAtEnds(const QString& s)
 QString quoted(const QString& s)
 {
     QString out = QStringLiteral("\"");
-    for (QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
         switch (c.unicode()) {
         case '\\': out += QStringLiteral("\\\\"); break;
         case '"': out += QStringLiteral("\\\""); break;
@@ -30,7 +42,7 @@ QString quoted(const QString& s)
         case '\r': out += QStringLiteral("\\r"); break;
         case '\t': out += QStringLiteral("\\t"); break;
         default:
-            if (isControl(c))
+            if (isControl(c) || loneSurrogateAt(s, i))
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 out += c;
@@ -119,7 +131,7 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 QString IniDocument::QuotedValue(const QString& value)
 {
-    const bool plain = !hasControl(value) && !blankAtEnds(value) && !value.startsWith(QLatin1Char('"'));
+    const bool plain = !needsEscape(value) && !blankAtEnds(value) && !value.startsWith(QLatin1Char('"'));
     return plain ? value : quoted(value);
 }
 

@@ -12,8 +12,9 @@
 // every line the program does not change (comments, blank lines, unknown
 // keys) is written back as it was. A name or value that would not survive
 // the plain form (blanks at either end, line breaks or other control
-// characters, a leading double quote, and for names also "=" or a leading
-// ";", "#" or "[") is written between double quotes with backslash escapes.
+// characters, half a surrogate pair, a leading double quote, and for names
+// also "=" or a leading ";", "#" or "[") is written between double quotes
+// with backslash escapes.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "platform/IniSettingsBackend.h"
 
 #include "platform/IniDocument.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,18 +83,16 @@ void IniSettingsBackend::setAside(const QString& file)
 
 IniSettingsBackend::Load IniSettingsBackend::load(const QString& file, IniDocument& doc)
 {
-    QFile f(file);
-    if (!f.exists())
-        return Load::Missing;
-    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-        return Load::Unreadable;
-    if (f.size() > kMaxFileSize) {
-        f.close();
+    QByteArray bytes;
+    switch (ReadWholeFile(file, kMaxFileSize, bytes)) {
+    case ReadProblem::None: break;
+    case ReadProblem::Missing: return Load::Missing;
+    case ReadProblem::NotAFile:
+    case ReadProblem::Unreadable: return Load::Unreadable;
+    case ReadProblem::TooLarge:
         setAside(file);
         return Load::SetAside;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
     std::optional<IniDocument> parsed = IniDocument::Parse(bytes);
     if (!parsed) {
         setAside(file);

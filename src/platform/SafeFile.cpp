@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,10 +72,13 @@ ReadProblem ReadWholeFile(const QString& path, qint64 maxBytes, QByteArray& byte
     SafeReader reader;
     const ReadProblem problem = reader.Open(path, maxBytes);
     if (problem != ReadProblem::None) return problem;
-    // The file may grow after its size was taken; one byte more than the
-    // limit tells.
-    QByteArray read = reader.File().read(maxBytes + 1);
-    if (reader.File().error() != QFileDevice::NoError) return ReadProblem::Unreadable;
+    // A buffer for the size the file had, not for the limit (a settings
+    // file is read at every use). One byte more tells that it has grown
+    // since; then it is read on, up to one byte more than the limit.
+    QFile& file = reader.File();
+    QByteArray read = file.read(std::min(reader.Size(), maxBytes) + 1);
+    if (read.size() > reader.Size() && read.size() <= maxBytes) read += file.read(maxBytes + 1 - read.size());
+    if (file.error() != QFileDevice::NoError) return ReadProblem::Unreadable;
     if (read.size() > maxBytes) return ReadProblem::TooLarge;
     bytes = std::move(read);
     return ReadProblem::None;

@@ -15,12 +15,6 @@ std::uint64_t mix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-std::uint64_t bytesHash(const CardCode* cards, int n, std::uint64_t h)
-{
-    for (int i = 0; i < n; ++i) h = (h ^ cards[i]) * 0x100000001B3ull;
-    return mix(h);
-}
-
 }  // namespace
 
 std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric)
@@ -28,15 +22,9 @@ std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric)
     const Position& pos = board.position();
     const int piles = board.rules().piles;
     std::array<std::uint64_t, kMaxTableau> tableau{};
-    for (int p = 0; p < piles; ++p) {
-        const Pile& pile = pos.pile(p);
-        tableau[p] = bytesHash(pile.cards.data(), pile.size, 0xCBF29CE484222325ull + pos.down[p] * 131ull);
-    }
+    for (int p = 0; p < piles; ++p) tableau[p] = mix(board.PileHash(p) + pos.down[p] * 131ull);
     std::array<std::uint64_t, kFoundations> homes{};
-    for (int f = 0; f < kFoundations; ++f) {
-        const Pile& pile = pos.pile(kFirstFoundation + f);
-        homes[f] = bytesHash(pile.cards.data(), pile.size, 0x84222325CBF29CE4ull);
-    }
+    for (int f = 0; f < kFoundations; ++f) homes[f] = mix(board.PileHash(kFirstFoundation + f) ^ 0x84222325CBF29CE4ull);
     if (symmetric) {
         std::sort(tableau.begin(), tableau.begin() + piles);
         std::sort(homes.begin(), homes.end());

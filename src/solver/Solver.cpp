@@ -38,24 +38,31 @@ struct Frame {
 class Search {
 public:
     Search(const Rules& rules, const Position& start, const Limits& limits,
-           const SearchOptions& options, int narrow, double deadline)
+           const SearchOptions& options, int narrow, unsigned seed = 0,
+           std::size_t maxPositions = ~std::size_t(0))
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
-          m_visited(limits.memoryBytes), m_deadline(deadline)
+          m_visited(limits.memoryBytes), m_seed(seed), m_maxPositions(maxPositions)
     {
     }
 
-    Result Run();
+    Result Run(double deadline);
+    bool Over() const { return m_over; }
 
 private:
     bool talonFree() const;
     bool helps(const Move& m) const;
+    bool leadsNowhere(const Move& m) const;
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score);
+    CardCode cycleCard(int at) const;
+    int stockReach() const;
+    void addStepsAtStockStops(const Move& m, int reach);
     void generate();
     bool timeUp();
+    void push(std::size_t mark, const Step& taken);
 
     Board m_board;
     Limits m_limits;
@@ -63,10 +70,18 @@ private:
     bool m_symmetric;
     int m_narrow;  // 0 every move; 1 helpful moves; 2 also stock cards only where they hold a run
     VisitedTable m_visited;
-    double m_deadline;  // on clockSeconds(m_limits.threadTime)
+    double m_deadline = 0;  // on clockSeconds(m_limits.threadTime)
+    unsigned m_seed;    // not 0: moves of near scores are tried in an order of its own
+    std::size_t m_maxPositions;
     std::vector<ScoredStep> m_pool;
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
+    std::vector<Frame> m_stack;
+    Position m_settled;           // the start after its automatic moves
+    std::vector<Move> m_line;     // the winning line once found
+    bool m_begun = false;
+    bool m_over = false;          // ended: m_verdict holds
+    Verdict m_verdict = Verdict::Unknown;
 };
 
 // No card of the stock or waste fits a foundation: pressing the stock then
@@ -126,6 +141,20 @@ bool Search::helpsStockCard(CardCode c, int to) const
     return m_board.position().pile(to).empty() || holdsAWaitingRun(c, 1);
 }
 
+// Moves whose position is one already met by another name: a whole pile
+// carried onto an empty one when piles may be exchanged, and, when autoplay
+// sends cards home up or down in suit, a card taken from a foundation (the
+// only card that fits there is itself, and it goes straight back).
+bool Search::leadsNowhere(const Move& m) const
+{
+    const Rules& rules = m_board.rules();
+    if (IsFoundation(m.from))
+        return rules.autoplay && (rules.foundationOrder == 0 || rules.foundationOrder == 5);
+    if (!IsTableau(m.from) || !IsTableau(m.to) || !rules.PilesInterchangeable()) return false;
+    const Position& pos = m_board.position();
+    return pos.pile(m.to).empty() && pos.pile(m.from).size == m.count;
+}
+
 int Search::stepScore(const Move& m, int presses) const
 {
     const Position& pos = m_board.position();
@@ -143,6 +172,13 @@ int Search::stepScore(const Move& m, int presses) const
         score = 50;  // back from a foundation
     }
     score -= presses;
+    if (m_seed != 0) {
+        const Pile& src = pos.pile(m.from);
+        const std::uint64_t card = src.empty() ? 0 : src.cards[src.size - std::min<int>(m.count, src.size)];
+        std::uint64_t h = (std::uint64_t(m_seed) << 32) ^ (card << 16) ^ (std::uint64_t(m.to) << 8) ^ m.count;
+        h = (h ^ (h >> 31)) * 0x9E3779B97F4A7C15ull;
+        score += int((h >> 40) % 1000);
+    }
     return m_options.otherOrder ? -score : score;
 }
 
@@ -157,6 +193,64 @@ void Search::addStep(const Move* m, int presses, int score)
     m_pool.push_back({s, score});
 }
 
+// Bit c of the answer: card c of the stock's cycle (the waste from its
+// bottom, then the stock from its top) lies at place `at` of the cycle,
+// counted from 1; place 0 is the empty waste.
+CardCode Search::cycleCard(int at) const
+{
+    const Pile& waste = m_board.position().pile(kWaste);
+    const Pile& stock = m_board.position().pile(kStock);
+    if (at <= waste.size) return waste.cards[at - 1];
+    return stock.cards[stock.size - (at - waste.size)];
+}
+
+// How many places of the stock, counted from where it stands, are reached
+// by pressing before a card that fits a foundation shows (and goes home):
+// all talon + 1 when none fits.
+int Search::stockReach() const
+{
+    const Position& pos = m_board.position();
+    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    if (!m_board.rules().autoplay) return talon + 1;
+    const std::uint64_t home = m_board.HomeMask();
+    const int here = pos.pile(kWaste).size;
+    for (int q = 1; q <= talon; ++q) {
+        const int at = (here + q) % (talon + 1);
+        if (at > 0 && ((home >> cycleCard(at)) & 1)) return q;
+    }
+    return talon + 1;
+}
+
+// Move m (not from the waste) may be made with the stock at any of the
+// `reach` places pressing reaches. Where no stock card fits a foundation
+// after it, where the stock stood does not matter; else it does, since a
+// card that fits goes home as soon as it shows. A later place that pressing
+// reaches from an earlier one without showing such a card can do nothing
+// the earlier one cannot, so only the first place, places showing a card
+// that fits and those just after one are tried.
+void Search::addStepsAtStockStops(const Move& m, int reach)
+{
+    const Position& pos = m_board.position();
+    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    const int here = pos.pile(kWaste).size;
+    addStep(&m, 0, stepScore(m, 0));
+    if (reach <= 1 || !m_board.rules().autoplay) return;
+    const std::size_t mark = m_board.Mark();
+    const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
+    m_board.Play(m);
+    // The cards that fit after m; when the waste's top card went home with
+    // m, they are not known for the other places, and every place is tried.
+    const bool wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
+    const std::uint64_t home = m_board.HomeMask();
+    m_board.UndoTo(mark);
+    const auto fits = [&](int at) { return at > 0 && ((home >> cycleCard(at)) & 1); };
+    for (int q = 1; q < reach; ++q) {
+        const int at = (here + q) % (talon + 1);
+        const int before = at == 0 ? talon : at - 1;
+        if (!m_options.prune || !wasteKept || fits(at) || fits(before)) addStep(&m, q, stepScore(m, q) - 200);
+    }
+}
+
 void Search::generate()
 {
     const Position& pos = m_board.position();
@@ -169,36 +263,29 @@ void Search::generate()
     for (int f = kFirstFoundation; f < kPileCount; ++f) m_board.AppendCardMoves(f, m_moves);
     const std::size_t nonTalon = m_moves.size();
     m_board.AppendCardMoves(kWaste, m_moves);
+    const int reach = talon > 0 && !m_narrow ? stockReach() : 1;
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
-        addStep(&m, 0, stepScore(m, 0));
-        // With the stock standing anywhere the player could have made this
-        // move; when it lets a stock card fit a foundation, where the stock
-        // stood matters from then on.
-        if (i < nonTalon && rules.autoplay && free && talon > 0 && !m_narrow) {
-            const std::size_t mark = m_board.Mark();
-            m_board.Play(m);
-            const bool stillFree = talonFree();
-            m_board.UndoTo(mark);
-            if (!stillFree)
-                for (int q = 1; q <= talon; ++q) addStep(&m, q, stepScore(m, q) - 200);
-        }
+        if (m_options.prune && leadsNowhere(m)) continue;
+        if (i < nonTalon) addStepsAtStockStops(m, reach);
+        else addStep(&m, 0, stepScore(m, 0));
     }
 
     // Every stock card, brought to the top of the waste by pressing the stock.
-    bool dealtAlone = false;
     if (talon > 0 && free) {
         // Pressing moves nothing by itself: the card k presses bring up is
         // known without making them (the stock from its top, then after the
         // redeal the waste from its bottom).
         const Pile& stock = pos.pile(kStock);
         const Pile& waste = pos.pile(kWaste);
+        const std::uint64_t wanted = m_board.TableauMask() | m_board.HomeMask();
         for (int k = 1; k <= talon; ++k) {
             CardCode c;
             if (k <= stock.size) c = stock.cards[stock.size - k];
             else if (k == stock.size + 1) continue;  // the redeal itself
             else c = waste.cards[k - stock.size - 2];
+            if (!((wanted >> c) & 1)) continue;
             const std::size_t first = m_moves.size();
             for (int p = 0; p < rules.piles; ++p)
                 if (m_board.TableauTakes(p, c, kWaste)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(p), 1});
@@ -213,7 +300,6 @@ void Search::generate()
         for (int k = 1; k <= talon; ++k) {
             if (m_board.Press() > 0) {
                 addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
-                dealtAlone = k == 1;
                 break;
             }
             const std::size_t first = m_moves.size();
@@ -222,7 +308,6 @@ void Search::generate()
                 if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
         }
         m_board.UndoTo(mark);
-        if (!free && !dealtAlone && !m_narrow) addStep(nullptr, 1, m_options.otherOrder ? -2 : 2);
     }
 }
 
@@ -233,67 +318,73 @@ bool Search::timeUp()
     return clockSeconds(m_limits.threadTime) > m_deadline;
 }
 
-Result Search::Run()
+// Goes on with the search until it ends or the deadline passes; a search
+// that stopped at its deadline may be continued with a later one.
+Result Search::Run(double deadline)
 {
-    Result result;
-    m_board.Settle();
-    const Position settled = m_board.position();
+    m_deadline = deadline;
     const auto finish = [&](Verdict v) {
+        Result result;
         result.verdict = v;
+        if (v == Verdict::Winnable) result.line = m_line;
         result.positions = m_visited.Count();
         result.tableBytes = m_visited.Bytes();
+        if (v != Verdict::Unknown || m_over) m_over = true;
         return result;
     };
-    if (m_board.position().Won()) return finish(Verdict::Winnable);
-    m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+    if (m_over) return finish(m_verdict);
+    if (!m_begun) {
+        m_begun = true;
+        m_board.Settle();
+        m_settled = m_board.position();
+        if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
+        if (m_options.prune && m_board.HasStuckCard()) return finish(m_verdict = Verdict::NotWinnable);
+        m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+        push(m_board.Mark(), Step{});
+    }
 
-    std::vector<Frame> stack;
-    const auto push = [&](std::size_t mark, const Step& taken) {
-        const std::size_t begin = m_pool.size();
-        generate();
-        std::stable_sort(m_pool.begin() + long(begin), m_pool.end(),
-                         [](const ScoredStep& a, const ScoredStep& b) { return a.score > b.score; });
-        stack.push_back({begin, m_pool.size(), begin, mark, taken});
-    };
-    push(m_board.Mark(), Step{});
-
-    bool limited = false;
-    while (!stack.empty()) {
-        Frame& top = stack.back();
+    while (!m_stack.empty()) {
+        Frame& top = m_stack.back();
         if (top.next == top.end) {
             m_board.UndoTo(top.mark);
             m_pool.resize(top.begin);
-            stack.pop_back();
+            m_stack.pop_back();
             continue;
         }
-        if (timeUp()) {
-            limited = true;
-            break;
-        }
+        if (timeUp()) return finish(Verdict::Unknown);
         const Step step = m_pool[top.next++].step;
         const std::size_t mark = m_board.Mark();
         for (int i = 0; i < step.presses; ++i) m_board.Press();
         if (step.hasMove) m_board.Play(step.move);
         if (m_board.position().Won()) {
             std::vector<Step> steps;
-            for (std::size_t i = 1; i < stack.size(); ++i) steps.push_back(stack[i].taken);
+            for (std::size_t i = 1; i < m_stack.size(); ++i) steps.push_back(m_stack[i].taken);
             steps.push_back(step);
-            result.line = ExpandSteps(m_board.rules(), settled, steps);
-            return finish(Verdict::Winnable);
+            m_line = ExpandSteps(m_board.rules(), m_settled, steps);
+            return finish(m_verdict = Verdict::Winnable);
         }
         const VisitedTable::Insert added =
             m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
-        if (added == VisitedTable::Insert::Full) {
-            limited = true;
-            break;
+        if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
+            m_over = true;
+            return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known) {
+        if (added == VisitedTable::Insert::Known || (m_options.prune && m_board.HasStuckCard())) {
             m_board.UndoTo(mark);
             continue;
         }
         push(mark, step);
     }
-    return finish(limited ? Verdict::Unknown : Verdict::NotWinnable);
+    return finish(m_verdict = Verdict::NotWinnable);
+}
+
+void Search::push(std::size_t mark, const Step& taken)
+{
+    const std::size_t begin = m_pool.size();
+    generate();
+    std::stable_sort(m_pool.begin() + long(begin), m_pool.end(),
+                     [](const ScoredStep& a, const ScoredStep& b) { return a.score > b.score; });
+    m_stack.push_back({begin, m_pool.size(), begin, mark, taken});
 }
 
 }  // namespace
@@ -303,27 +394,50 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
 {
     const double started = clockSeconds(limits.threadTime);
     const double deadline = started + limits.seconds;
+    const auto now = [&] { return clockSeconds(limits.threadTime); };
     Result result;
-    if (options.quickFirst) {
-        for (int narrow : {2, 1}) {
-            const Result quick = Search(rules, start, limits, options, narrow, deadline).Run();
-            result.positions += quick.positions;
+    std::size_t quickPositions = 0;
+    const auto done = [&](const Result& r) {
+        result.verdict = r.verdict;
+        result.line = r.line;
+        result.positions = quickPositions + r.positions;
+        result.tableBytes = std::max(result.tableBytes, r.tableBytes);
+        result.seconds = now() - started;
+        return result;
+    };
+
+    // Two searches share the time in turns of growing length. Narrow ones
+    // find most lines fast: each is stopped after a number of positions
+    // that grows from one to the next, in turn the narrower and the wider,
+    // and from the second round on they try moves of near scores in an
+    // order of their own, so that a search gone astray early is given up
+    // for a fresh one. The full search, continued turn after turn, is the
+    // one that can prove a deal lost.
+    Search full(rules, start, limits, options, 0);
+    std::size_t budget = 4000;
+    bool exhausted[3] = {false, false, false};
+    unsigned round = 0;
+    double turn = std::max(0.001, limits.seconds / 100);
+    for (; now() < deadline; turn *= 1.5) {
+        const double quickUntil = std::min(deadline, now() + turn);
+        while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
+            const int narrow = round % 2 == 0 ? 2 : 1;
+            const std::size_t positions = budget;
+            if (narrow == 1) budget += budget / 2;
+            const unsigned seed = round++ / 2;
+            if (exhausted[narrow]) continue;
+            const Result quick = Search(rules, start, limits, options, narrow, seed, positions).Run(quickUntil);
+            quickPositions += quick.positions;
             result.tableBytes = std::max(result.tableBytes, quick.tableBytes);
-            result.line = quick.line;
-            // Without a line, a narrow search's end says nothing.
-            result.verdict = quick.verdict == Verdict::Winnable ? Verdict::Winnable : Verdict::Unknown;
-            if (result.verdict == Verdict::Winnable || clockSeconds(limits.threadTime) >= deadline) break;
+            if (quick.verdict == Verdict::Winnable) return done(quick);
+            // An end with no line says nothing, but a search that saw all its
+            // positions would see the same again in another order.
+            exhausted[narrow] = quick.verdict == Verdict::NotWinnable;
         }
+        const Result last = full.Run(std::min(deadline, now() + turn));
+        if (last.verdict != Verdict::Unknown || full.Over() || now() >= deadline) return done(last);
     }
-    if (result.verdict == Verdict::Unknown && clockSeconds(limits.threadTime) < deadline) {
-        const Result full = Search(rules, start, limits, options, 0, deadline).Run();
-        result.verdict = full.verdict;
-        result.line = full.line;
-        result.positions += full.positions;
-        result.tableBytes = std::max(result.tableBytes, full.tableBytes);
-    }
-    result.seconds = clockSeconds(limits.threadTime) - started;
-    return result;
+    return done(full.Run(deadline));
 }
 
 std::vector<Move> ExpandSteps(const Rules& rules, const Position& start,

@@ -38,6 +38,9 @@ struct SearchOptions {
     // foundations) and ignores where the stock stands; it finds most lines
     // fast. Its failure proves nothing: the full search follows.
     bool quickFirst = true;
+    // Leaves out moves that cannot do better than another one tried beside
+    // them (see Solver.cpp); off for cross-checks of the full search.
+    bool prune = true;
 };
 
 // One step of a line: `presses` presses on the stock (a deal, or a redeal

@@ -1,6 +1,8 @@
 // The solver's board: legal moves, moves with their automatic moves, undo.
 #include "solver/SolverBoard.h"
 
+#include <algorithm>
+
 namespace solver {
 
 Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(start)
@@ -12,6 +14,33 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
             if (rules.FoundationFits(CardCode(l), CardCode(u))) m_homeFits[l] |= std::uint64_t(1) << u;
         }
         if (Rank(CardCode(l)) == rules.baseRank) m_baseMask |= std::uint64_t(1) << l;
+        if (rules.FillsSpace(CardCode(l))) m_spaceMask |= std::uint64_t(1) << l;
+    }
+    for (int l = 0; l < kCards; ++l)
+        for (int u = 0; u < kCards; ++u)
+            if ((m_tableauFits[l] >> u) & 1) m_parents[u] |= std::uint64_t(1) << l;
+    for (int p = 0; p < kPileCount; ++p) rehash(p, 0);
+    // Up or down in suit from the base rank (foundations always wrap): the
+    // cards of a suit go home in one fixed order.
+    const int step = rules.foundationOrder == 0 ? 1 : rules.foundationOrder == 5 ? -1 : 0;
+    m_homeInSuit = step != 0;
+    m_homeForGood = m_homeInSuit && rules.autoplay;
+    const auto place = [&](int rank) { return ((rank - rules.baseRank) * step + 26) % 13; };
+    for (int c = 0; c < kCards && m_homeInSuit; ++c)
+        for (int d = 0; d < kCards; ++d)
+            if (SuitOf(CardCode(d)) == SuitOf(CardCode(c)) && place(Rank(CardCode(d))) < place(Rank(CardCode(c))))
+                m_homeFirst[c] |= std::uint64_t(1) << d;
+}
+
+void Board::rehash(int p, int from)
+{
+    if (!IsTableau(p) && !IsFoundation(p)) return;
+    const Pile& pile = m_pos.pile(p);
+    auto& hash = m_hash[p];
+    hash[0] = 0xCBF29CE484222325ull;
+    for (int i = std::max(from, 0); i < pile.size; ++i) {
+        std::uint64_t h = (hash[i] ^ pile.cards[i]) * 0x9E3779B97F4A7C15ull;
+        hash[i + 1] = h ^ (h >> 29);
     }
 }
 
@@ -53,20 +82,59 @@ std::uint64_t Board::HomeMask() const
     return mask;
 }
 
+std::uint64_t Board::TableauMask() const
+{
+    std::uint64_t mask = 0;
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        mask |= pile.empty() ? m_spaceMask : m_tableauFits[pile.top()];
+    }
+    return mask;
+}
+
+bool Board::HasStuckCard() const
+{
+    if (!m_homeInSuit) return false;
+    std::uint64_t home = 0;
+    if (m_homeForGood)
+        for (int f = kFirstFoundation; f < kPileCount; ++f)
+            for (int i = 0; i < m_pos.pile(f).size; ++i) home |= std::uint64_t(1) << m_pos.pile(f).cards[i];
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        // The face-down cards and the lowest face-up one leave the pile only
+        // as the bottom card of what moves (or alone to the foundation).
+        const int last = std::min<int>(m_pos.down[p], pile.size - 1);
+        std::uint64_t below = 0;
+        for (int i = 0; i <= last; ++i) {
+            const CardCode c = pile.cards[i];
+            if (i > 0 && (m_homeFirst[c] & below) && !((m_spaceMask >> c) & 1)
+                && (m_parents[c] & ~(below | home)) == 0)
+                return true;
+            below |= std::uint64_t(1) << c;
+        }
+    }
+    return false;
+}
+
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const
 {
     const Pile& src = m_pos.pile(from);
+    if (src.empty() || from == kStock) return;
     // Only the waste's and a foundation's top card may be picked up; on the
-    // tableau any face-up card that starts a run.
-    const int lowest = IsTableau(from) ? m_pos.down[from] : src.size - 1;
-    for (int pos = std::max(lowest, 0); pos < src.size; ++pos) {
-        const int carried = PickUp(from, pos);
-        if (carried < 0) continue;
+    // tableau any face-up card that starts a run up to the top.
+    int lowest = src.size - 1;
+    if (IsTableau(from) && m_rules.multi)
+        while (lowest > m_pos.down[from] && tableauFits(src.cards[lowest - 1], src.cards[lowest])) --lowest;
+    if (lowest < (IsTableau(from) ? m_pos.down[from] : 0)) return;
+    const std::uint64_t tableau = TableauMask();
+    const std::uint64_t home = HomeMask();
+    for (int pos = lowest; pos < src.size; ++pos) {
         const CardCode c = src.cards[pos];
-        const auto count = std::uint8_t(carried + 1);
-        for (int p = 0; p < m_rules.piles; ++p)
-            if (p != from && TableauTakes(p, c, from)) out.push_back({Move::Cards, std::uint8_t(from), std::uint8_t(p), count});
-        if (carried == 0)
+        const auto count = std::uint8_t(src.size - pos);
+        if ((tableau >> c) & 1)
+            for (int p = 0; p < m_rules.piles; ++p)
+                if (p != from && TableauTakes(p, c, from)) out.push_back({Move::Cards, std::uint8_t(from), std::uint8_t(p), count});
+        if (count == 1 && ((home >> c) & 1))
             for (int f = kFirstFoundation; f < kPileCount; ++f)
                 if (f != from && FoundationTakes(f, c))
                     out.push_back({Move::Cards, std::uint8_t(from), std::uint8_t(f), 1});
@@ -89,8 +157,10 @@ void Board::moveCards(int from, int to, int count)
     Pile& src = m_pos.pile(from);
     Pile& dst = m_pos.pile(to);
     const int start = src.size - count;
+    const int below = dst.size;
     for (int i = 0; i < count; ++i) dst.push(src.cards[start + i]);
     src.size = std::uint8_t(start);
+    rehash(to, below);
     bool turned = false;
     if (IsTableau(from) && start > 0 && m_pos.down[from] == start) {
         m_pos.down[from] -= 1;
@@ -174,8 +244,10 @@ void Board::UndoTo(std::size_t mark)
         }
         if (ch.turned) m_pos.down[ch.from] += 1;
         const int start = dst.size - ch.count;
+        const int below = src.size;
         for (int i = 0; i < ch.count; ++i) src.push(dst.cards[start + i]);
         dst.size = std::uint8_t(start);
+        rehash(ch.from, below);
     }
 }
 

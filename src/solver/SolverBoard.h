@@ -38,6 +38,15 @@ public:
     bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
     // Bit c: some foundation pile takes card c now.
     std::uint64_t HomeMask() const;
+    // Bit c: some tableau pile takes card c (from the waste) now.
+    std::uint64_t TableauMask() const;
+
+    // A card that can never reach its foundation, so that the position is
+    // lost: it lies on a card its foundation needs first (or on face-down
+    // cards above one), and no card it could be laid on is free to take it,
+    // every one lying beneath it or (with autoplay) gone home for good.
+    // Only for foundations built in suit in one direction; false otherwise.
+    bool HasStuckCard() const;
 
     // Makes a player's move, then the automatic moves when autoplay is on
     // (none follow a redeal). Returns the number of automatic moves.
@@ -46,6 +55,10 @@ public:
     int Press();
     // The automatic moves of a new deal.
     int Settle();
+
+    // A hash of the cards of a tableau or foundation pile, bottom first,
+    // kept up to date as cards come and go.
+    std::uint64_t PileHash(int p) const { return m_hash[p][m_pos.pile(p).size]; }
 
     // Undo: everything after a mark is taken back.
     std::size_t Mark() const { return m_log.size(); }
@@ -58,6 +71,7 @@ private:
         bool redeal;
     };
     void moveCards(int from, int to, int count);
+    void rehash(int p, int from);
     void redeal();
     int autoMoves();
 
@@ -74,7 +88,16 @@ private:
     std::array<std::uint64_t, kCards> m_tableauFits{};
     std::array<std::uint64_t, kCards> m_homeFits{};
     std::uint64_t m_baseMask = 0;  // the cards that start an empty foundation pile
+    std::uint64_t m_spaceMask = 0; // the cards that fill an empty tableau pile
+    // For the stuck-card test: the cards card c may be laid on, and the
+    // cards its foundation takes before it.
+    std::array<std::uint64_t, kCards> m_parents{};
+    std::array<std::uint64_t, kCards> m_homeFirst{};
+    bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
+    bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;
+    // Entry i of pile p: the hash of its lowest i cards.
+    std::array<std::array<std::uint64_t, kCards + 1>, kPileCount> m_hash{};
 };
 
 }  // namespace solver

@@ -130,11 +130,14 @@ ReadProblem ReadScoreFile(const QString& path, const QString& player,
     const DateTextReader dates;
     // A record line is well under this; a longer one is damage.
     constexpr qint64 kLongestLine = 4096;
-    QByteArray bytes;
+    // One buffer for every line (a fresh one per line is most of the cost
+    // of reading a long history).
+    char buffer[kLongestLine + 1];
     bool inLongLine = false;
     while (!file.atEnd()) {
-        bytes = file.readLine(kLongestLine);
-        if (bytes.isEmpty()) break;
+        const qint64 length = file.readLine(buffer, sizeof buffer);
+        if (length <= 0) break;
+        QByteArrayView bytes(buffer, length);
         const bool complete = bytes.endsWith('\n');
         if (inLongLine) {
             // The rest of a line too long to be a record.
@@ -153,7 +156,7 @@ ReadProblem ReadScoreFile(const QString& path, const QString& player,
         QString line = utf8.decode(bytes);
         if (utf8.hasError()) {
             utf8.resetState();
-            line = DecodeFileText(bytes);
+            line = DecodeFileText(bytes.toByteArray());
         }
         ScoreRecord record;
         if (ParseScoreLine(line, dates, record)) {

@@ -58,7 +58,12 @@ void addFullListLine(QString& text, const ScoreTable& table, const ScoreTable::R
     l.Add(table.Player(r).left(FullListNameWidth)).Zone();
     l.Add(r.won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost")).Zone();
     l.AddNumber(r.score).Zone().AddNumber(r.moves).Zone();
-    l.Add(TimeText(r.time)).Add(QStringLiteral("     ")).Add(gameNoItem(table.GameNo(r)));
+    l.Add(TimeText(r.time)).Add(QStringLiteral("     "));
+    // A whole game number is printed as every other number is.
+    if (r.gameNoKind == 0)
+        l.AddNumber(r.gameNo);
+    else
+        l.Add(gameNoItem(table.GameNo(r)));
     l.AppendTo(text);
 }
 

@@ -52,6 +52,23 @@ private slots:
         QFETCH(QString, message);
         CheckRefused(args, message);
     }
+
+    void helpListsEveryVerbAndEveryExitStatus()
+    {
+        for (const char* asked : {"--help", "-h", "help"}) {
+            const CliRun run = RunCli({asked});
+            QCOMPARE(run.status, 0);
+            QVERIFY(run.err.isEmpty());
+            const QString text = run.out.join('\n');
+            for (const char* verb : {"deal NAME", "replay FILE", "report [-o FILE]", "solve NAME"})
+                QVERIFY2(text.contains(QLatin1String("  ") + verb), verb);
+            const qsizetype statuses = run.out.indexOf(QStringLiteral("exit status:"));
+            QVERIFY(statuses > 0);
+            for (int status = 0; status <= 5; ++status)
+                QVERIFY2(run.out.filter(QRegularExpression(QStringLiteral("^  %1  ").arg(status))).size() == 1,
+                         qPrintable(text));
+        }
+    }
 };
 
 QUORREL_TEST_MAIN(TestCli)

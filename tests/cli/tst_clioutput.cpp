@@ -17,6 +17,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -82,9 +83,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("replay of a pipe") << "replay" << "fifo" << 2;
         QTest::newRow("replay of an endless device") << "replay" << "zero" << 2;
-        QTest::newRow("a score file that is a pipe") << "report" << "fifo" << 1;
-        QTest::newRow("a score file that never ends") << "report" << "zero" << 1;
-        QTest::newRow("a score file that is a folder") << "report" << "folder" << 1;
+        QTest::newRow("a score file that is a pipe") << "report" << "fifo" << 5;
+        QTest::newRow("a score file that never ends") << "report" << "zero" << 5;
+        QTest::newRow("a score file that is a folder") << "report" << "folder" << 5;
         QTest::newRow("a created game that is a pipe") << "deal" << "fifo" << 2;
     }
     void nothingWaitsOnOrReadsEndlesslyFromWhatIsNotAFile()
@@ -122,27 +123,72 @@ private slots:
         bytes += scoreLine(-1);
         QVERIFY(WriteFileBytes(m_scoreFile, bytes));
         const CliRun run = RunCli({QStringLiteral("report")});
-        QCOMPARE(run.status, 1);
+        QCOMPARE(run.status, 5);
         QVERIFY2(run.err.contains(QStringLiteral("2 damaged")), qPrintable(run.err));
         // Ann's two and Bob's one sound game.
         const QStringList general = run.out.filter(QRegularExpression(QStringLiteral("^ 3 ")));
         QCOMPARE(general.size(), 1);
     }
 
-    void everyVerbFailsWhenItsOutputCannotBeWritten_data()
+    // Every verb against every way its output can fail or fall short: an
+    // output that cannot be written always gives 4, whatever else happened;
+    // an input left out gives 5 only where the output draws on it.
+    void exitStatusOfEveryVerbWhenItsOutputFailsOrFallsShort_data()
     {
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("deal") << QStringList{"deal", "Klondike", "4711"};
-        QTest::newRow("replay") << QStringList{"replay", "GAME"};
-        QTest::newRow("report") << QStringList{"report"};
+        QTest::addColumn<QStringList>("args");     // GAME: a saved game, DIR: a folder, MISSING: a missing one
+        QTest::addColumn<QString>("damage");       // "", "lines": damaged score lines, "settings": no settings file
+        QTest::addColumn<bool>("fullOutput");      // standard output on /dev/full
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");      // on standard error
+        const QStringList deal{"deal", "Klondike", "4711"};
+        const QStringList replay{"replay", "GAME"};
+        const QStringList report{"report"};
+        const QStringList solve{"solve", "Klondike", "6", "--limit", "0.001"};  // "unknown" (3) at once
+        const QStringList sample{"solve", "Lawn", "--sample", "2", "--limit", "0.01"};
+        const QStringList help{"--help"};
+        const QString full = QStringLiteral("standard output could not be written");
+        QTest::newRow("deal, output full") << deal << "" << true << 4 << full;
+        QTest::newRow("replay, output full") << replay << "" << true << 4 << full;
+        QTest::newRow("report, output full") << report << "" << true << 4 << "the report could not be written";
+        QTest::newRow("solve, output full") << solve << "" << true << 4 << full;
+        QTest::newRow("solve sample, output full") << sample << "" << true << 4 << full;
+        QTest::newRow("help, output full") << help << "" << true << 4 << full;
+        QTest::newRow("report -o a folder") << QStringList{"report", "-o", "DIR"} << "" << false << 4
+                                            << "is not a regular file";
+        QTest::newRow("report -o into a missing folder") << QStringList{"report", "-o", "MISSING/r.txt"} << ""
+                                                         << false << 4 << "cannot be written";
+        QTest::newRow("solve --save a folder") << QStringList{"solve", "Klondike", "1", "--limit", "20", "--save", "DIR"}
+                                               << "" << false << 4 << "is not a regular file";
+        QTest::newRow("report, damaged lines") << report << "lines" << false << 5 << "2 damaged";
+        QTest::newRow("report, damaged lines, output full") << report << "lines" << true << 4 << "2 damaged";
+        QTest::newRow("report, settings kept aside") << report << "settings" << false << 5 << ".ini.broken";
+        QTest::newRow("deal, settings kept aside") << deal << "settings" << false << 0 << ".ini.broken";
+        QTest::newRow("replay, settings kept aside") << replay << "settings" << false << 0 << ".ini.broken";
+        QTest::newRow("solve, settings kept aside") << solve << "settings" << false << 3 << ".ini.broken";
     }
-    void everyVerbFailsWhenItsOutputCannotBeWritten()
+    void exitStatusOfEveryVerbWhenItsOutputFailsOrFallsShort()
     {
         QFETCH(QStringList, args);
-        args.replaceInStrings(QStringLiteral("GAME"), m_game);
-        const CliRun run = RunCli(args, QStringLiteral("/dev/full"));
-        QVERIFY2(run.status > 0, qPrintable(run.err));
-        QVERIFY(!run.err.isEmpty());
+        QFETCH(QString, damage);
+        QFETCH(bool, fullOutput);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QVERIFY(QDir().mkpath(path("folder")));
+        args.replaceInStrings(QStringLiteral("GAME"), m_game)
+            .replaceInStrings(QStringLiteral("DIR"), path("folder"))
+            .replaceInStrings(QStringLiteral("MISSING"), path("missing"));
+        if (damage == "lines") QVERIFY(WriteFileBytes(m_scoreFile, scoreLine(1) + scoreLine(2) + scoreLine(-1)));
+        const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Varlen Technologies/Quorrel 6.0/6.0.ini");
+        if (damage == "settings") QVERIFY(WriteFileBytes(settings, "not a settings file\n"));
+        const CliRun run = RunCli(args, fullOutput ? QStringLiteral("/dev/full") : QString());
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        if (damage == "settings") {
+            // Kept, never lost, and told where.
+            QCOMPARE(ReadFileBytes(settings + QStringLiteral(".broken")), QByteArray("not a settings file\n"));
+            QVERIFY2(run.err.contains(settings + QStringLiteral(".broken")), qPrintable(run.err));
+        }
     }
 };
 

@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(counted, 12);
         QVERIFY(run.out.filter(QRegularExpression(QStringLiteral("^median [\\d.]+ ms, slowest [\\d.]+ ms$"))).size() == 1);
         QVERIFY(run.out.filter(QRegularExpression(QStringLiteral("^peak memory [\\d.]+ MB$"))).size() == 1);
+        QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("^12 deals in [\\d.]+ s on 2 jobs$"))));
     }
 
     void refusals_data()

@@ -3,6 +3,8 @@
 #include "core/TextForms.h"
 #include "support/TestMain.h"
 
+#include <limits>
+
 class TestTextForms : public QObject {
     Q_OBJECT
 private slots:
@@ -49,6 +51,7 @@ private slots:
         QCOMPARE(PrintNumber(12), QString(" 12 "));
         QCOMPARE(PrintNumber(-12), QString("-12 "));
         QCOMPARE(PrintNumber(0), QString(" 0 "));
+        QCOMPARE(PrintNumber(std::numeric_limits<qint64>::min()), QString("-9223372036854775808 "));
         // A number too wide for one zone pushes the next one to the zone after.
         QCOMPARE(PrintZoneLine({1234567890123LL, 1}), QString(" 1234567890123 ") + QString(13, ' ') + " 1 \r\n");
         QCOMPARE(PrintZoneLine({-1, 2}), QString("-1 ") + QString(11, ' ') + " 2 \r\n");
@@ -59,25 +62,37 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("ok16");
         QTest::addColumn<bool>("ok32");
-        QTest::newRow("plain") << "12" << true << true;
-        QTest::newRow("blanks") << " -12 " << true << true;
-        QTest::newRow("16-bit max") << "32767" << true << true;
-        QTest::newRow("beyond 16 bits") << "32768" << false << true;
-        QTest::newRow("beyond 32 bits") << "2147483648" << false << false;
-        QTest::newRow("fraction") << "1.5" << false << false;
-        QTest::newRow("text") << "abc" << false << false;
-        QTest::newRow("empty") << "" << false << false;
-        QTest::newRow("hex") << "0x10" << false << false;
+        QTest::addColumn<qint32>("value");
+        QTest::newRow("plain") << "12" << true << true << 12;
+        QTest::newRow("blanks") << " -12 " << true << true << -12;
+        QTest::newRow("16-bit max") << "32767" << true << true << 32767;
+        QTest::newRow("beyond 16 bits") << "32768" << false << true << 32768;
+        QTest::newRow("32-bit min") << "-2147483648" << false << true << std::numeric_limits<qint32>::min();
+        QTest::newRow("beyond 32 bits") << "2147483648" << false << false << 0;
+        QTest::newRow("leading zeros") << "007" << true << true << 7;
+        QTest::newRow("minus zero") << "-0" << true << true << 0;
+        QTest::newRow("plus sign") << "+5" << true << true << 5;
+        QTest::newRow("twenty digits, small") << "00000000000000000012" << true << true << 12;
+        QTest::newRow("twenty digits, large") << "99999999999999999999" << false << false << 0;
+        QTest::newRow("minus alone") << "-" << false << false << 0;
+        QTest::newRow("inner blank") << "1 2" << false << false << 0;
+        QTest::newRow("fraction") << "1.5" << false << false << 0;
+        QTest::newRow("text") << "abc" << false << false << 0;
+        QTest::newRow("empty") << "" << false << false << 0;
+        QTest::newRow("hex") << "0x10" << false << false << 0;
     }
     void parseIntegers()
     {
         QFETCH(QString, item);
         QFETCH(bool, ok16);
         QFETCH(bool, ok32);
+        QFETCH(qint32, value);
         qint16 a = 0;
         qint32 b = 0;
         QCOMPARE(ParseInt16(item, a), ok16);
         QCOMPARE(ParseInt32(item, b), ok32);
+        if (ok16) QCOMPARE(qint32(a), value);
+        if (ok32) QCOMPARE(b, value);
     }
 
     void roundHalfEven()

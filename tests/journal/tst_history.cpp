@@ -7,6 +7,7 @@
 #include "journal/GameHistory.h"
 #include "stats/PlayerSettings.h"
 #include "support/JournalGame.h"
+#include "support/NamedPipes.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
@@ -159,6 +160,28 @@ private slots:
         QCOMPARE(m_table->prompts.messages.size(), 1);
         QVERIFY(m_table->prompts.lastMessage() != QStringLiteral("Successfully Exported"));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken"))).isDir());
+    }
+
+    // A named pipe chosen in the save dialog gets the text and stays a
+    // pipe, for the history export as for the saved game.
+    void aPipeTakesTheTextAndStaysAPipe_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::newRow("history export") << true;
+        QTest::newRow("saved game") << false;
+    }
+    void aPipeTakesTheTextAndStaysAPipe()
+    {
+        QFETCH(bool, history);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("out.fifo"));
+        QVERIFY(MakeFifo(fifo));
+        const int reader = OpenFifoReader(fifo);
+        QVERIFY(reader >= 0);
+        QVERIFY(history ? GameHistory::WriteExport(fifo, QDateTime::currentDateTime()) : journal().SavetoFile(fifo));
+        const QByteArray text = DrainFifo(reader);
+        QVERIFY2(text.startsWith(history ? "Game Name: Klondike\r\n" : "Klondike\r\n 4711 \r\n"), text.left(40).constData());
+        QVERIFY(IsFifo(fifo));
     }
 };
 

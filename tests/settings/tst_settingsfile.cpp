@@ -7,6 +7,7 @@
 #include "platform/IniSettingsBackend.h"
 #include "settings/Settings.h"
 #include "support/FakePrompts.h"
+#include "support/NamedPipes.h"
 #include "support/ProgramFolders.h"
 #include "support/TestMain.h"
 
@@ -208,6 +209,48 @@ private slots:
         QVERIFY(raised);
         QCOMPARE(fileBytes(), QByteArray("[Players]\n1=Anne\n"));
         QVERIFY(!QFile::exists(iniFile() + ".broken"));
+    }
+
+    // Whatever stands at the settings file's place, reading never waits on
+    // it or reads without end, and nothing but a plain file is replaced.
+    void aSettingsFileThatIsNoPlainFileIsNeverWaitedOnOrReplaced_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("link to an endless device") << "zero" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to a settings file") << "link" << true;
+    }
+    void aSettingsFileThatIsNoPlainFileIsNeverWaitedOnOrReplaced()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, writable);
+        QDir().mkpath(QFileInfo(iniFile()).absolutePath());
+        const QString kept = QFileInfo(iniFile()).absolutePath() + QStringLiteral("/kept.ini");
+        if (what == "fifo") QVERIFY(MakeFifo(iniFile()));
+        if (what == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), iniFile()));
+        if (what == "folder") QVERIFY(QDir().mkpath(iniFile()));
+        if (what == "link") {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Options]\nShowTime=0\n");
+            f.close();
+            QVERIFY(QFile::link(kept, iniFile()));
+        }
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(writable ? 0 : 1));
+        bool written = true;
+        try {
+            Settings::SaveInteger("Options", "ShowScore", 1);
+        } catch (const std::exception&) {
+            written = false;
+        }
+        QCOMPARE(written, writable);
+        QCOMPARE(IsFifo(iniFile()), what == "fifo");
+        QCOMPARE(QFileInfo(iniFile()).isSymLink(), what == "zero" || what == "link");
+        QCOMPARE(QFileInfo(iniFile()).isDir(), what == "folder");
+        QVERIFY(!QFile::exists(iniFile() + ".broken"));
+        if (what == "link") QCOMPARE(fileBytes(kept), QByteArray("[Options]\nShowTime=0\nShowScore=1\n"));
     }
 
     void documentSurvivesItsOwnOutput()

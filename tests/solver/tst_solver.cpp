@@ -148,10 +148,58 @@ private slots:
         }
     }
 
+    // Positions lost because a card can never reach its foundation: it lies
+    // on a card its foundation needs first and has nowhere to go.
+    void stuckCards_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("space");
+        QTest::addColumn<int>("foundationOrder");
+        QTest::addColumn<bool>("autoplay");
+        QTest::addColumn<bool>("stuck");
+
+        // The 5 of suit 0 lies on its own 3; the red sixes it could go on
+        // lie beneath it.
+        const QStringList buried = {"tableau 0: #61 #63 #30 #50 K2"};
+        QTest::newRow("both places beneath") << buried << 12 << 0 << true << true;
+        QTest::newRow("foundations in any suit") << buried << 12 << 4 << true << false;
+        QTest::newRow("one place free")
+            << QStringList{"tableau 0: #61 #30 #50 K2", "stock 0: 63"} << 12 << 0 << true << false;
+        QTest::newRow("first face-up card")
+            << QStringList{"tableau 0: #61 #63 #30 50 42"} << 12 << 0 << true << true;
+        // The 6 of suit 0 may still leave on the red 7 it lies on.
+        QTest::newRow("in a run on a face-up card")
+            << QStringList{"tableau 0: #30 #61 #63 71 60"} << 12 << 0 << true << false;
+        QTest::newRow("nothing needed beneath")
+            << QStringList{"tableau 0: #61 #63 #70 #50 K2"} << 12 << 0 << true << false;
+        // Both red sixes are home: with autoplay they stay there.
+        const QStringList homeSixes = {"foundation 1: A..61", "foundation 3: A..63", "tableau 0: #30 #50 K2"};
+        QTest::newRow("places gone home for good") << homeSixes << 12 << 0 << true << true;
+        QTest::newRow("places home, may come back") << homeSixes << 12 << 0 << false << false;
+        // A king has no card to go on but may fill an empty pile.
+        const QStringList king = {"tableau 0: #Q0 #K0 52"};
+        QTest::newRow("king fills a space") << king << 12 << 0 << true << false;
+        QTest::newRow("only aces fill spaces") << king << 0 << 0 << true << true;
+        QTest::newRow("foundations down in suit") << king << 0 << 5 << true << false;
+    }
+
+    void stuckCards()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, space);
+        QFETCH(int, foundationOrder);
+        QFETCH(bool, autoplay);
+        QFETCH(bool, stuck);
+        Rules rules = klondike(autoplay);
+        rules.space = space;
+        rules.foundationOrder = foundationOrder;
+        QCOMPARE(Board(rules, positionOf(lines)).HasStuckCard(), stuck);
+    }
+
     // Deals of every standard game: each winning line, made on the table as
     // a player would make it, ends in the win; each "not winnable" answer
-    // holds when the search tries its moves in reverse order and without
-    // merging exchangeable piles.
+    // holds when the search tries its moves in reverse order, without
+    // merging exchangeable piles and without leaving out any move.
     void dealsAnsweredTwiceAndLinesPlayed()
     {
         m_table = TableFixture::FreshSession();
@@ -167,7 +215,11 @@ private slots:
                 const Result r = Solve(rules, dealt, Limits{2.0});
                 if (r.verdict == Verdict::NotWinnable) {
                     ++lost;
-                    const Result again = Solve(rules, dealt, Limits{20.0}, SearchOptions{false, true});
+                    SearchOptions other;
+                    other.mergeSymmetric = false;
+                    other.otherOrder = true;
+                    other.prune = false;
+                    const Result again = Solve(rules, dealt, Limits{20.0}, other);
                     QVERIFY2(again.verdict != Verdict::Winnable, qPrintable(name + QString::number(deal)));
                 }
                 if (r.verdict != Verdict::Winnable) continue;
@@ -192,6 +244,43 @@ private slots:
         }
         QVERIFY(won > 10);
         qInfo("won %d, not winnable %d", won, lost);
+    }
+
+    // The moves the search leaves out and the lost positions it cuts never
+    // change an answer: deals of a created game of nine piles (most of them
+    // lost, decided fast) and of a game built down in suit from the kings
+    // get the same answer from the search without them.
+    void answersKeptWithoutLeavingMovesOut()
+    {
+        m_table = TableFixture::FreshSession();
+        QString error;
+        QVERIFY(DealByName(QStringLiteral("Klondike"), 1, error));
+        GameDefinition nine = app::definitions().Definition();
+        nine.GameName = QStringLiteral("Nine Piles");
+        nine.HPiles = 9;
+        QVERIFY(DealByName(QStringLiteral("Klondike Reversed"), 1, error));
+        const GameDefinition reversed = app::definitions().Definition();
+        int compared = 0;
+        for (const GameDefinition& def : {nine, reversed}) {
+            app::definitions().SetDefinition(def);
+            app::layout().BuildLayout();
+            for (int deal = 1; deal <= 16; ++deal) {
+                QVERIFY(app::table().Init(deal));
+                const Position dealt = PositionOfTable(app::table(), app::layout());
+                const bool autoplay = deal % 4 != 0;
+                const Rules rules = RulesOf(def, autoplay);
+                const Result pruned = Solve(rules, dealt, Limits{2.0});
+                SearchOptions every;
+                every.prune = false;
+                every.quickFirst = deal % 2 == 0;
+                const Result full = Solve(rules, dealt, Limits{4.0}, every);
+                if (pruned.verdict == Verdict::Unknown || full.verdict == Verdict::Unknown) continue;
+                QVERIFY2(pruned.verdict == full.verdict, qPrintable(def.GameName + QString::number(deal)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared >= 16);
+        qInfo("compared %d answers", compared);
     }
 
 private:

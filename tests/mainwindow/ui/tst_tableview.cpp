@@ -360,6 +360,31 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(pressed.count(), 0);
     }
+
+    // Two quick clicks arrive as press, release, double-click, release:
+    // on the empty stock place that is two clicks, on a stock card a press
+    // and a double-click, each of which deals.
+    void aDoubleClickOnTheStockIsTwoClicks()
+    {
+        app::Create(Services());
+        TableView view;
+        view.resize(400, 300);
+        put(view, {SpriteKind::Stock, 0}, {0, 0}, 16);
+        put(view, {SpriteKind::Card, 7}, {3000, 0});
+        QSignalSpy clicked(&view, &TableView::StockPlaceClicked);
+        QSignalSpy pressed(&view, &TableView::CardPressed);
+        QSignalSpy doubled(&view, &TableView::CardDoubleClicked);
+        for (const QPoint at : {QPoint(10, 10), QPoint(TableView::ToPixels(3000) + 10, 10)}) {
+            sendMouse(&view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            sendMouse(&view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+            sendMouse(&view, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+            sendMouse(&view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        }
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(doubled.count(), 1);
+        QCOMPARE(doubled.first().first().value<short>(), short(7));
+    }
 };
 
 QUORREL_GUI_TEST_MAIN(TestTableView)
