@@ -49,7 +49,7 @@ bool HintRequest::Start()
     const bool autoplay = OptionSettings::AutoPlay.Get() != 0 && app::layout().DisAutoPlay() == 0;
     question.rules = solver::RulesOf(app::definitions().Definition(), autoplay);
     question.current = solver::PositionOfTable(app::table(), app::layout());
-    const std::vector<Transaction> made = solver::MadeMoves(app::journal());
+    const std::vector<Transaction> made = HintSearch::MadeMoves(app::journal());
     question.earlier = solver::EarlierPositions(question.current, made, kMostStepsBack);
     // Every move taken back means the last position is the deal itself.
     int steps = 0;

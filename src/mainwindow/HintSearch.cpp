@@ -1,5 +1,7 @@
 #include "mainwindow/HintSearch.h"
 
+#include "journal/Journal.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -25,6 +27,13 @@ solver::Position settled(const solver::Rules& rules, const solver::Position& pos
 }
 
 }  // namespace
+
+std::vector<Transaction> MadeMoves(const Journal& journal)
+{
+    std::vector<Transaction> moves;
+    for (short i = 1; i <= journal.GetTransID(); ++i) moves.push_back(journal.Trans(i));
+    return moves;
+}
 
 solver::Move FirstMove(const solver::Rules& rules, const solver::Position& current,
                        const std::vector<solver::Move>& line, bool& found)

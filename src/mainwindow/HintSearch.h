@@ -2,12 +2,18 @@
 // What a hint says, worked out away from the table: the next move of a
 // winning line from the position on the table, or, when there is none, how
 // many undo steps lead back to a position that can still be won.
+#include "engine/Transaction.h"
 #include "solver/SolveFunction.h"
 
 #include <atomic>
 #include <vector>
 
+class Journal;
+
 namespace HintSearch {
+
+// The transactions made so far in the journal (1..GetTransID()).
+std::vector<Transaction> MadeMoves(const Journal& journal);
 
 struct Question {
     solver::Rules rules;

@@ -55,11 +55,4 @@ std::vector<Position> EarlierPositions(const Position& current, const std::vecto
     return earlier;
 }
 
-std::vector<Transaction> MadeMoves(const Journal& journal)
-{
-    std::vector<Transaction> moves;
-    for (short i = 1; i <= journal.GetTransID(); ++i) moves.push_back(journal.Trans(i));
-    return moves;
-}
-
 }  // namespace solver

@@ -3,7 +3,7 @@
 // solver's position without touching the table: entry k-1 is where k
 // presses of Undo would leave the table. Stops early (fewer entries) at a
 // transaction that does not fit the position.
-#include "journal/Journal.h"
+#include "engine/Transaction.h"
 #include "solver/SolverPosition.h"
 
 #include <vector>
@@ -14,8 +14,5 @@ namespace solver {
 // far); `current` is the table after them.
 std::vector<Position> EarlierPositions(const Position& current, const std::vector<Transaction>& moves,
                                        int maxSteps);
-
-// The transactions made so far in the journal (1..GetTransID()).
-std::vector<Transaction> MadeMoves(const Journal& journal);
 
 }  // namespace solver

@@ -7,6 +7,7 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
+#include "mainwindow/HintSearch.h"
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"
 #include "solver/EarlierPositions.h"
@@ -88,7 +89,7 @@ private slots:
             for (short i = 1; i <= journal.GetTransID(); ++i) grouped = grouped || journal.Multi(i) == 1;
             QVERIFY(grouped);  // a redeal was made
 
-            const std::vector<Position> earlier = EarlierPositions(onTable(), MadeMoves(journal), 10000);
+            const std::vector<Position> earlier = EarlierPositions(onTable(), HintSearch::MadeMoves(journal), 10000);
             int steps = 0;
             for (short speed = 0; app::game().Undo(speed); speed = 0) {
                 QVERIFY(std::size_t(steps) < earlier.size());
@@ -109,7 +110,7 @@ private slots:
     {
         QVERIFY(m_table->dealInPlay(QStringLiteral("Klondike"), 17, false));
         PlayGreedily(30, [] { return false; }, true);
-        const std::vector<Transaction> moves = MadeMoves(app::journal());
+        const std::vector<Transaction> moves = HintSearch::MadeMoves(app::journal());
         QVERIFY(!moves.empty());
         const Position other = DealtPosition(app::definitions().Definition(), 18);
         QVERIFY(EarlierPositions(other, moves, 100).size() < moves.size());
