@@ -27,8 +27,7 @@ build="$(realpath "${1:-${QUORREL_BUILD_DIR:-$here/build}}")"
 source "$here/tools/window_common.sh"
 require_tools xvfb-run
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'

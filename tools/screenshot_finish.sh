@@ -21,8 +21,7 @@ source "$here/tools/window_common.sh"
 picture_folders "$here" "$@"
 require_tools c++ xvfb-run openbox xdotool import
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 
 build_helper one_move_from_win "$work"
 read -r number pile < <(QT_QPA_PLATFORM=offscreen "$work/one_move_from_win" "$work/last-card.qv0")
@@ -67,6 +66,5 @@ stop_process "$pid"
 stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" \
-  "$here/tools/window_common.sh" "$pile"
+run_pictures 1280x800 "$pile"
 ls -1 "$out"/last-card.png "$out"/moves-manager*.png "$out"/game-history.png "$out"/finish-dialog.png

@@ -21,8 +21,7 @@ source "$here/tools/window_common.sh"
 picture_folders "$here" "$@"
 require_tools xvfb-run openbox xdotool import
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 write_deal_file "$work/deal3.qv0" Klondike 3
 build_helper lost_position "$work"
 QT_QPA_PLATFORM=offscreen "$work/lost_position" "$work/lost.qv0" >/dev/null
@@ -86,7 +85,6 @@ stop_process "$pid"
 stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" \
-  "$here/tools/window_common.sh"
+run_pictures 1400x900
 ls -1 "$out"/deal-status.png "$out"/hint-shown.png "$out"/option-winnable.png "$out"/editor-winrate.png \
   "$out"/hint-undo.png

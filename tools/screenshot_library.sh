@@ -17,8 +17,7 @@ source "$here/tools/window_common.sh"
 picture_folders "$here" "$@"
 require_tools xvfb-run openbox xdotool import
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 
 cat > "$work/inner.sh" <<'INNER'
 set -u
@@ -83,5 +82,5 @@ stop_process "$pid"
 stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" "$here/tools/window_common.sh"
+run_pictures 1280x800
 ls -1 "$out"/select-*.png

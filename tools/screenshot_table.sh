@@ -19,14 +19,13 @@ source "$here/tools/window_common.sh"
 picture_folders "$here" "$@"
 require_tools xvfb-run openbox xdotool import
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'
 set -u
-program="$1"; work="$2"; out="$3"; name="$4"; keys="$5"
-source "$6"
+program="$1"; work="$2"; out="$3"; name="$5"; keys="$6"
+source "$4"
 start_window_manager
 rm -rf "$work/home"
 start_quorrel "$program" "$work/home" "$work/err.log" "$work/deal3.qv0"
@@ -48,8 +47,7 @@ exit 0
 INNER
 shoot() {  # shoot NAME WIDTH HEIGHT KEYS [ENV...]
   local name="$1" w="$2" h="$3" keys="$4"; shift 4
-  env "$@" xvfb-run -a -s "-screen 0 ${w}x${h}x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" \
-    "$name" "$keys" "$here/tools/window_common.sh"
+  (for setting in "$@"; do export "$setting"; done; run_pictures "${w}x${h}" "$name" "$keys")
   ls -1 "$out/$name.png"
 }
 shoot table-800x600 800 600 no

@@ -16,8 +16,7 @@ source "$here/tools/window_common.sh"
 picture_folders "$here" "$@"
 require_tools xvfb-run openbox xdotool import
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work_folder
 write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'
@@ -67,5 +66,5 @@ stop_process "$pid"
 stop_process "$wm"
 exit 0
 INNER
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" "$here/tools/window_common.sh"
+run_pictures 1280x800
 ls -1 "$out"/fresh-deal.png "$out"/dragging-run.png "$out"/toolbar-dialog.png

@@ -10,6 +10,22 @@ picture_folders() {
   mkdir -p "$out"
 }
 
+# work_folder: a new temporary folder in $work, removed when the script ends.
+work_folder() {
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+}
+
+# run_pictures SCREEN [ARGS...]: runs $work/inner.sh on a virtual screen of
+# SCREEN pixels (e.g. 1280x800), handing it the program, $work, $out, this
+# file and ARGS.
+run_pictures() {
+  local screen="$1"
+  shift
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash "$work/inner.sh" "$build/bin/quorrel" "$work" "$out" \
+    "$here/tools/window_common.sh" "$@"
+}
+
 # Stops with a message when a tool the script needs is missing.
 require_tools() {
   for tool in "$@"; do

@@ -176,6 +176,8 @@ signals:
     void PauseShown(bool paused);
     // A finished game was opened and stands at its deal, ready to replay.
     void FinishedGameOpened();
+    // A quiet note for the player, for the window's status line.
+    void Note(const QString& text);
 
 private:
     bool undoStep(short& speed);

@@ -11,12 +11,6 @@ namespace WinnableDeals {
 
 namespace {
 
-std::function<void(const QString&)>& noteHandler()
-{
-    static std::function<void(const QString&)> handler;
-    return handler;
-}
-
 // The rules of a game, leaving the shared definition as it was.
 bool definitionOf(const QString& name, GameDefinition& def)
 {
@@ -49,11 +43,6 @@ Choice Choose(const GameDefinition& def, bool autoplay, const std::function<qint
     return choice;
 }
 
-void SetNoteHandler(std::function<void(const QString&)> handler)
-{
-    noteHandler() = std::move(handler);
-}
-
 bool PlayNewRandom(const solver::SolveFunction& solve)
 {
     Game& session = app::game();
@@ -64,8 +53,8 @@ bool PlayNewRandom(const solver::SolveFunction& solve)
     const bool autoplay = OptionSettings::AutoPlay.Get() != 0;
     const Choice choice = Choose(def, autoplay, [] { return RandomGameNumber(); }, solve);
     const bool started = session.PlayNumber(name, choice.number);
-    if (started && !choice.winnable && noteHandler())
-        noteHandler()(QObject::tr("No deal the solver could win came up in %1 tries: this one may not be winnable.")
+    if (started && !choice.winnable)
+        emit session.Note(QObject::tr("No deal the solver could win came up in %1 tries: this one may not be winnable.")
                           .arg(choice.tries));
     return started;
 }

@@ -30,10 +30,7 @@ Choice Choose(const GameDefinition& def, bool autoplay, const std::function<qint
 
 // The "New" command: a new random game of the last game played, winnable
 // when the option asks for it. True when a game started. When no winnable
-// deal came up, the note handler hears of it.
+// deal came up, the game says so in a note (Game::Note).
 bool PlayNewRandom(const solver::SolveFunction& solve = solver::RealSolve());
-
-// Where a quiet note for the player goes (the window's status line).
-void SetNoteHandler(std::function<void(const QString&)> handler);
 
 }  // namespace WinnableDeals

@@ -52,11 +52,7 @@ class TestHint : public QObject {
 
 private slots:
     void init() { m_table = TableFixture::FreshSession(); }
-    void cleanup()
-    {
-        WinnableDeals::SetNoteHandler({});
-        m_table.reset();
-    }
+    void cleanup() { m_table.reset(); }
 
     // One move from the win, found by the real search: the card and the
     // place it goes are named, in the marks and in words.
@@ -291,7 +287,7 @@ private slots:
         QFETCH(bool, told);
         OptionSettings::WinnableOnly.Save(qint16(option));
         QStringList notes;
-        WinnableDeals::SetNoteHandler([&notes](const QString& note) { notes << note; });
+        connect(&app::game(), &Game::Note, this, [&notes](const QString& note) { notes << note; });
         std::atomic<int> asked{0};
         const SolveFunction solve = [&asked, solverWins](const Rules&, const Position&, const Limits&) {
             ++asked;

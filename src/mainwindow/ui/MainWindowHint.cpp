@@ -5,9 +5,9 @@
 #include "mainwindow/ui/MainWindow.h"
 
 #include "core/App.h"
+#include "core/Game.h"
 #include "mainwindow/DealStatus.h"
 #include "mainwindow/HintRequest.h"
-#include "mainwindow/WinnableDeals.h"
 #include "mainwindow/ui/TableView.h"
 
 #include <QLabel>
@@ -32,9 +32,8 @@ void MainWindow::setUpHint()
         const QString text = m_dealStatus->Text();
         m_dealLabel->setText(text.isEmpty() ? QString() : tr("Deal: %1").arg(text));
     });
-    WinnableDeals::SetNoteHandler([this](const QString& note) {
-        statusBar()->showMessage(note, kNoteOnStatusMs);
-    });
+    connect(&app::game(), &Game::Note, this,
+            [this](const QString& note) { statusBar()->showMessage(note, kNoteOnStatusMs); });
 }
 
 // Asking while a search runs calls it off.

@@ -389,8 +389,7 @@ bool TableView::waitsItsTurn(std::function<void()> call)
 void TableView::AnimateSprite(SpriteId id, int xTwips, int yTwips, int steps)
 {
     if (steps <= 0 || m_frameMs <= 0) {
-        if (!waitsItsTurn([=, this] { MoveSprite(id, xTwips, yTwips); }))
-            MoveSprite(id, xTwips, yTwips);
+        MoveSprite(id, xTwips, yTwips);  // waits its turn like any other call
         return;
     }
     TimelineStep step;
@@ -472,12 +471,12 @@ void TableView::FinishAnimations()
 {
     if (m_timeline.empty())
         return;
-    m_frames.stop();
     while (!m_timeline.empty()) {
         TimelineStep step = std::move(m_timeline.front());
         m_timeline.pop_front();
         runStep(std::move(step));
     }
+    // A call run here may have started an animation, finished above as well.
     m_frames.stop();
     emit AnimationsFinished();
 }

@@ -53,6 +53,14 @@ void put(TableView& view, SpriteId id, QPoint twips, int face = 1)
 
 class TestTableView : public QObject {
     Q_OBJECT
+    // The view's presses, drags and releases go to the table, as the main window hands them.
+    static void handPointerToTable(TableView& view)
+    {
+        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
+        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
+        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
+    }
+
 private slots:
     void cleanup()
     {
@@ -236,9 +244,7 @@ private slots:
         QVERIFY(table.deal("Klondike", 1));
         table.startGame();
         table.arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
-        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
-        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
-        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
+        handPointerToTable(view);
         view.resize(900, 600);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -291,9 +297,7 @@ private slots:
         QVERIFY(table.deal("Klondike", 1));
         table.startGame();
         table.arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
-        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
-        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
-        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
+        handPointerToTable(view);
         QSize size(900, 600);
         if (cardPixels > 0) {
             // The smallest view whose fitted cards are that wide.
