@@ -25,10 +25,16 @@
 
 namespace {
 
+// A sample of many deals gets a shorter limit per deal unless told: most
+// deals are decided in a few milliseconds, and the few that are not would
+// otherwise take most of the time.
+constexpr double kDealLimit = 1.0;
+constexpr double kSampleLimit = 0.1;
+
 struct Options {
     QString name;
     QString number;
-    double limit = 1.0;
+    double limit = 0;  // 0: the default of one deal or of a sample
     QString save;
     long long sample = 0;
     long long from = 1;
@@ -73,6 +79,7 @@ bool parse(const QStringList& args, Options& o)
         }
     }
     if (!ok) return false;
+    if (o.limit == 0) o.limit = o.sample > 0 ? kSampleLimit : kDealLimit;
     // One deal needs its number; a sample takes none and saves nothing.
     return o.sample > 0 ? o.number.isEmpty() && o.save.isEmpty() : !o.number.isEmpty();
 }
@@ -113,12 +120,20 @@ bool saveLine(const Options& o, const solver::Rules& rules, const solver::Positi
     return false;
 }
 
+// The limit counts the processor time of the search, so that a busy
+// machine takes longer but gives the same answers.
+solver::Limits limitsOf(const Options& o)
+{
+    solver::Limits limits;
+    limits.seconds = o.limit;
+    limits.threadTime = true;
+    return limits;
+}
+
 int solveOne(const Options& o, const solver::Rules& rules)
 {
     const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
-    solver::Limits limits;
-    limits.seconds = o.limit;
-    const solver::Result r = solver::Solve(rules, dealt, limits);
+    const solver::Result r = solver::Solve(rules, dealt, limitsOf(o));
     switch (r.verdict) {
     case solver::Verdict::Winnable:
         if (!cli::PrintLines({QStringLiteral("winnable in %1 moves").arg(r.line.size())})) return cli::kNotWritten;
@@ -161,9 +176,7 @@ int solveSample(const Options& o, const solver::Rules& rules)
     std::mutex printing;
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < deals.size();) {
-            solver::Limits limits;
-            limits.seconds = o.limit;
-            const solver::Result r = solver::Solve(rules, deals[i], limits);
+            const solver::Result r = solver::Solve(rules, deals[i], limitsOf(o));
             entries[i] = {r.verdict, r.seconds};
             const long long finished = ++done;
             std::lock_guard<std::mutex> lock(printing);

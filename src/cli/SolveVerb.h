@@ -1,8 +1,9 @@
 #pragma once
 // quorrel-cli solve NAME NUMBER [--limit SECONDS] [--save FILE]
 // quorrel-cli solve NAME --sample COUNT [--from NUMBER] [--jobs N] [--limit SECONDS]
-// Whether a deal can be won, with autoplay as the player has it set. One
-// deal: prints "winnable in N moves", "not winnable" or "unknown" and exits
+// Whether a deal can be won, with autoplay as the player has it set, within
+// a limit of processor time per deal (1 s for one deal, 0.1 s for each deal
+// of a sample, unless --limit says otherwise). One deal: prints "winnable in N moves", "not winnable" or "unknown" and exits
 // 0, 1 or 3 (2 for bad arguments or an unknown game, 4 when the answer or
 // the --save file could not be written); --save writes the winning line as
 // a finished game file. A sample: solves COUNT deals from

@@ -1,8 +1,9 @@
 #pragma once
 // The 64-bit key under which a search remembers a position. Exchangeable
-// piles are keyed in a sorted order, so that positions that differ only by
-// which pile holds what share one key; where the stock stands is left out
-// when it cannot matter.
+// piles are keyed without their order, so that positions that differ only
+// by which pile holds what share one key; where the stock stands is left
+// out when it cannot matter. The stock and waste are keyed by which cards
+// they hold, so keys compare positions of one search (from one start).
 #include "solver/SolverBoard.h"
 
 #include <cstdint>

@@ -56,7 +56,7 @@ QStringList SampleReport(const std::vector<SampleEntry>& entries, double limitSe
     };
     return {line("winnable", Verdict::Winnable), line("not winnable", Verdict::NotWinnable),
             line("unknown", Verdict::Unknown),
-            QStringLiteral("limit %1 s per deal").arg(limitSeconds),
+            QStringLiteral("limit %1 s of processor time per deal").arg(limitSeconds),
             QStringLiteral("median %1 ms, slowest %2 ms")
                 .arg(MedianSeconds(entries) * 1000, 0, 'f', 2)
                 .arg(SlowestSeconds(entries) * 1000, 0, 'f', 1),

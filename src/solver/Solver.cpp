@@ -62,6 +62,7 @@ private:
     void addStepsAtStockStops(const Move& m, int reach);
     void generate();
     bool timeUp();
+    bool lost() const;
     void push(std::size_t mark, const Step& taken);
 
     Board m_board;
@@ -311,6 +312,12 @@ void Search::generate()
     }
 }
 
+// A card that can never go home (the cheap test first).
+bool Search::lost() const
+{
+    return m_options.prune && (m_board.HasStuckCard() || m_board.HasCardNeverHome());
+}
+
 bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
@@ -338,7 +345,7 @@ Result Search::Run(double deadline)
         m_board.Settle();
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
-        if (m_options.prune && m_board.HasStuckCard()) return finish(m_verdict = Verdict::NotWinnable);
+        if (lost()) return finish(m_verdict = Verdict::NotWinnable);
         m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
         push(m_board.Mark(), Step{});
     }
@@ -369,7 +376,7 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || (m_options.prune && m_board.HasStuckCard())) {
+        if (added == VisitedTable::Insert::Known || lost()) {
             m_board.UndoTo(mark);
             continue;
         }

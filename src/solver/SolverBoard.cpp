@@ -20,6 +20,8 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
         for (int u = 0; u < kCards; ++u)
             if ((m_tableauFits[l] >> u) & 1) m_parents[u] |= std::uint64_t(1) << l;
     for (int p = 0; p < kPileCount; ++p) rehash(p, 0);
+    for (int p : {kStock, kWaste})
+        for (int i = 0; i < m_pos.pile(p).size; ++i) m_talonMask |= std::uint64_t(1) << m_pos.pile(p).cards[i];
     // Up or down in suit from the base rank (foundations always wrap): the
     // cards of a suit go home in one fixed order.
     const int step = rules.foundationOrder == 0 ? 1 : rules.foundationOrder == 5 ? -1 : 0;
@@ -71,7 +73,7 @@ bool Board::FoundationTakes(int p, CardCode c) const
     return pile.size < kFoundationFull && foundationFits(pile.top(), c);
 }
 
-std::uint64_t Board::HomeMask() const
+void Board::refreshHomeMask() const
 {
     std::uint64_t mask = 0;
     for (int f = kFirstFoundation; f < kPileCount; ++f) {
@@ -79,17 +81,37 @@ std::uint64_t Board::HomeMask() const
         if (pile.empty()) mask |= m_baseMask;
         else if (pile.size < kFoundationFull) mask |= m_homeFits[pile.top()];
     }
-    return mask;
+    m_homeMask = mask;
+    m_homeStale = false;
 }
 
-std::uint64_t Board::TableauMask() const
+void Board::refreshTableauMask() const
 {
     std::uint64_t mask = 0;
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
         mask |= pile.empty() ? m_spaceMask : m_tableauFits[pile.top()];
     }
-    return mask;
+    m_tableauMask = mask;
+    m_tableauStale = false;
+}
+
+// Keeps the masks in step with cards that went from one pile to another
+// (or came back there when `back`).
+void Board::cardsMoved(int from, int to, const CardCode* cards, int count, bool back)
+{
+    for (int p : {from, to}) {
+        if (IsFoundation(p)) m_homeStale = true;
+        if (IsTableau(p)) m_tableauStale = true;
+    }
+    const bool talonFrom = from == kStock || from == kWaste;
+    const bool talonTo = to == kStock || to == kWaste;
+    if (talonFrom == talonTo) return;
+    std::uint64_t moved = 0;
+    for (int i = 0; i < count; ++i) moved |= std::uint64_t(1) << cards[i];
+    // Away from the talon, or back to it on undo.
+    if (talonFrom != back) m_talonMask &= ~moved;
+    else m_talonMask |= moved;
 }
 
 bool Board::HasStuckCard() const
@@ -114,6 +136,58 @@ bool Board::HasStuckCard() const
         }
     }
     return false;
+}
+
+bool Board::HasCardNeverHome() const
+{
+    if (!m_homeInSuit) return false;
+    const auto bit = [](CardCode c) { return std::uint64_t(1) << c; };
+    std::uint64_t home = 0, freed = m_talonMask, present = 0;
+    for (int f = kFirstFoundation; f < kPileCount; ++f)
+        for (int i = 0; i < m_pos.pile(f).size; ++i) home |= bit(m_pos.pile(f).cards[i]);
+    for (const Pile& pile : m_pos.piles)
+        for (int i = 0; i < pile.size; ++i) present |= bit(pile.cards[i]);
+    // Without autoplay a card may come back from its foundation.
+    if (!m_homeForGood) freed |= home;
+    for (int p = 0; p < m_rules.piles; ++p)
+        if (!m_pos.pile(p).empty()) freed |= bit(m_pos.pile(p).top());
+    bool spaceMade = false;
+    for (int p = 0; p < m_rules.piles; ++p) spaceMade = spaceMade || m_pos.pile(p).empty();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::uint64_t rest = freed & ~home; rest; rest &= rest - 1) {
+            const auto c = CardCode(__builtin_ctzll(rest));
+            if ((m_homeFirst[c] & present & ~home) == 0) {
+                home |= bit(c);
+                changed = true;
+            }
+        }
+        const auto leaves = [&](CardCode c) {
+            return ((home >> c) & 1) || (m_parents[c] & freed) || (spaceMade && ((m_spaceMask >> c) & 1));
+        };
+        for (int p = 0; p < m_rules.piles; ++p) {
+            const Pile& pile = m_pos.pile(p);
+            // A card may leave when free, or as the bottom of a run whose
+            // upper part may leave with it.
+            bool above = false;
+            for (int i = pile.size - 1; i >= 0; --i) {
+                const CardCode c = pile.cards[i];
+                const bool movable = ((freed >> c) & 1)
+                                     || (m_rules.multi && above && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
+                if (movable && leaves(c)) {
+                    if (i == 0 && !spaceMade) {
+                        spaceMade = true;
+                        changed = true;
+                    } else if (i > 0 && !((freed >> pile.cards[i - 1]) & 1)) {
+                        freed |= bit(pile.cards[i - 1]);
+                        changed = true;
+                    }
+                }
+                above = movable;
+            }
+        }
+    }
+    return home != present;
 }
 
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const
@@ -161,6 +235,7 @@ void Board::moveCards(int from, int to, int count)
     for (int i = 0; i < count; ++i) dst.push(src.cards[start + i]);
     src.size = std::uint8_t(start);
     rehash(to, below);
+    cardsMoved(from, to, &dst.cards[below], count, false);
     bool turned = false;
     if (IsTableau(from) && start > 0 && m_pos.down[from] == start) {
         m_pos.down[from] -= 1;
@@ -248,6 +323,7 @@ void Board::UndoTo(std::size_t mark)
         for (int i = 0; i < ch.count; ++i) src.push(dst.cards[start + i]);
         dst.size = std::uint8_t(start);
         rehash(ch.from, below);
+        cardsMoved(ch.from, ch.to, &src.cards[below], ch.count, true);
     }
 }
 

@@ -37,9 +37,21 @@ public:
     // Whether some foundation pile takes the card.
     bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
     // Bit c: some foundation pile takes card c now.
-    std::uint64_t HomeMask() const;
+    std::uint64_t HomeMask() const
+    {
+        if (m_homeStale) refreshHomeMask();
+        return m_homeMask;
+    }
     // Bit c: some tableau pile takes card c (from the waste) now.
-    std::uint64_t TableauMask() const;
+    std::uint64_t TableauMask() const
+    {
+        if (m_tableauStale) refreshTableauMask();
+        return m_tableauMask;
+    }
+    // Bit c: card c lies in the stock or the waste. Cards only ever leave
+    // them, and pressing keeps their order round the stock's cycle, so in a
+    // search from one position this tells the cycle.
+    std::uint64_t TalonMask() const { return m_talonMask; }
 
     // A card that can never reach its foundation, so that the position is
     // lost: it lies on a card its foundation needs first (or on face-down
@@ -47,6 +59,18 @@ public:
     // every one lying beneath it or (with autoplay) gone home for good.
     // Only for foundations built in suit in one direction; false otherwise.
     bool HasStuckCard() const;
+    // A wider test of the same kind, across piles: some card can never go
+    // home even if every card that might ever come free were free at once.
+    // The stock and waste (which pressing reaches) and the tableau's top
+    // cards are free; a free card goes home once its foundation's earlier
+    // cards are home; a tableau card leaves its place, freeing the one
+    // beneath, when it is free or lies at the bottom of a run that may move
+    // with it, and goes home, or some card it may be laid on is free, or it
+    // fills a space and some pile can be emptied. Each of these is needed
+    // for the card to leave in any play, so a position that can be won
+    // passes; one that fails is lost. Only for foundations in suit in one
+    // direction; false otherwise.
+    bool HasCardNeverHome() const;
 
     // Makes a player's move, then the automatic moves when autoplay is on
     // (none follow a redeal). Returns the number of automatic moves.
@@ -71,6 +95,9 @@ private:
         bool redeal;
     };
     void moveCards(int from, int to, int count);
+    void cardsMoved(int from, int to, const CardCode* cards, int count, bool back);
+    void refreshHomeMask() const;
+    void refreshTableauMask() const;
     void rehash(int p, int from);
     void redeal();
     int autoMoves();
@@ -96,6 +123,12 @@ private:
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
     bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;
+    // Worked out again on demand after the piles they depend on change.
+    mutable std::uint64_t m_homeMask = 0;
+    mutable std::uint64_t m_tableauMask = 0;
+    mutable bool m_homeStale = true;
+    mutable bool m_tableauStale = true;
+    std::uint64_t m_talonMask = 0;
     // Entry i of pile p: the hash of its lowest i cards.
     std::array<std::array<std::uint64_t, kCards + 1>, kPileCount> m_hash{};
 };

@@ -76,6 +76,8 @@ void checkLine(const Rules& rules, const Position& start, const std::vector<Move
     Board board(rules, start);
     board.Settle();
     for (const Move& m : line) {
+        // No position of a winning line is judged lost.
+        QVERIFY(!board.HasStuckCard() && !board.HasCardNeverHome());
         const std::vector<Move> legal = board.LegalMoves();
         QVERIFY(std::find(legal.begin(), legal.end(), m) != legal.end());
         board.Play(m);
@@ -193,7 +195,49 @@ private slots:
         Rules rules = klondike(autoplay);
         rules.space = space;
         rules.foundationOrder = foundationOrder;
-        QCOMPARE(Board(rules, positionOf(lines)).HasStuckCard(), stuck);
+        const Board board(rules, positionOf(lines));
+        QCOMPARE(board.HasStuckCard(), stuck);
+        // The wider test sees every card the narrow one sees.
+        if (stuck) QVERIFY(board.HasCardNeverHome());
+    }
+
+    // Lost positions whose stuck cards lie in different piles, each
+    // waiting for cards beneath the other.
+    void cardsNeverHome_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<bool>("autoplay");
+        QTest::addColumn<bool>("lost");
+
+        // The 7 of suit 1 lies on its own 3; the black 8s it could go on
+        // lie under the 7 of suit 3, which waits for its ace under the first.
+        const QString first = QStringLiteral("tableau 0: #A3 #31 71");
+        QTest::newRow("each waits for the other") << QStringList{first, "tableau 1: #80 #82 73"} << true << true << true;
+        QTest::newRow("an 8 free in the stock")
+            << QStringList{first, "tableau 1: #80 73", "stock 0: 82"} << true << true << false;
+        // The red 8 with the 7 on it moves as one onto the black 9.
+        const QStringList run = {first, "tableau 1: #80 82 73", "stock 0: 91"};
+        QTest::newRow("a run moves as one") << run << true << true << false;
+        QTest::newRow("single cards only") << run << false << true << true;
+        // The red 8 of suit 2 is home: with autoplay it stays there.
+        const QStringList home = {first, "tableau 1: #80 73", "foundation 2: A..82"};
+        QTest::newRow("an 8 home for good") << home << true << true << true;
+        QTest::newRow("an 8 home, may come back") << home << true << false << false;
+    }
+
+    void cardsNeverHome()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, multi);
+        QFETCH(bool, autoplay);
+        QFETCH(bool, lost);
+        Rules rules = klondike(autoplay);
+        rules.multi = multi;
+        const Position start = positionOf(lines);
+        QCOMPARE(Board(rules, start).HasCardNeverHome(), lost);
+        rules.foundationOrder = 4;  // any suit: the test does not apply
+        QVERIFY(!Board(rules, start).HasCardNeverHome());
     }
 
     // Deals of every standard game: each winning line, made on the table as
