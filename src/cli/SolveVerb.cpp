@@ -4,7 +4,7 @@
 #include "cli/CliVerbs.h"
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"

@@ -2,8 +2,9 @@
 #include "solver/TablePosition.h"
 
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/GameNumber.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
@@ -65,7 +66,7 @@ bool PlayOnTable(TableModel& table, const Position& position, const Move& move)
     }
     case Move::Redeal: {
         const short before = table.GetTop(area::Waste, 0);
-        table.PressStockPlace();
+        table.Redeal();
         return before < 0 || table.GetTop(area::Waste, 0) < 0;
     }
     case Move::Cards: break;
@@ -88,7 +89,7 @@ bool DealByName(const QString& name, const QVariant& number, QString& error)
         error = QStringLiteral("Not a game number: %1").arg(number.toString());
         return false;
     }
-    app::layout().BuildLayout();
+    BuildTableLayout();
     if (!app::table().Init(number)) {
         error = QStringLiteral("Not a game number: %1").arg(number.toString());
         return false;
