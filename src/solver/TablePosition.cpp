@@ -1,11 +1,6 @@
 // The solver's position read off the table, and its moves made there.
 #include "solver/TablePosition.h"
 
-#include "core/App.h"
-#include "core/TableSetup.h"
-#include "core/GameCatalogue.h"
-#include "core/Definitions.h"
-#include "engine/GameNumber.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 
@@ -77,24 +72,6 @@ bool PlayOnTable(TableModel& table, const Position& position, const Move& move)
     const TablePile to = TablePileOf(move.to);
     return table.MoveCard(id, to.cell, to.pile, table.GetTop(to.cell, to.pile) + 1,
                           TableModel::PlainMove, 0, short(move.count - 1), -1);
-}
-
-bool DealByName(const QString& name, const QVariant& number, QString& error)
-{
-    if (!app::catalogue().GameExists(name) || !app::definitions().Init(name)) {
-        error = QStringLiteral("Unknown game: %1").arg(name);
-        return false;
-    }
-    if (!GameNumberValue(number).has_value()) {
-        error = QStringLiteral("Not a game number: %1").arg(number.toString());
-        return false;
-    }
-    BuildTableLayout();
-    if (!app::table().Init(number)) {
-        error = QStringLiteral("Not a game number: %1").arg(number.toString());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace solver
