@@ -3,7 +3,7 @@
 // recorded games each, spread over the years from 2004 and over the
 // standard games, and the processor clock they are timed with.
 #include "core/DateText.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "stats/ScoreFile.h"
 
 #include <QByteArray>

@@ -5,8 +5,9 @@
 //
 //   build/bin/bench_deal [deals]
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
     // Deals alone.
     double start = cpuSeconds();
     for (int n = 1; n <= deals; ++n) {
-        app::layout().BuildLayout();
+        BuildTableLayout();
         play.Init(n);
     }
     const double dealSeconds = cpuSeconds() - start;
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
     int won = 0;
     start = cpuSeconds();
     for (int n = 1; n <= deals; ++n) {
-        app::layout().BuildLayout();
+        BuildTableLayout();
         play.Init(n);
         const GameResult result = playGame(play, piles);
         moves += result.moves;

@@ -3,9 +3,10 @@
 // second at speed 0.
 #include "BenchHome.h"
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
 #include "journal/Journal.h"
@@ -36,7 +37,7 @@ void playStockCycles(int moves)
     Journal& journal = app::journal();
     while (journal.GetTransID() < moves) {
         if (play.GetTop(area::Stock, 0) >= 0) play.StockDeal();
-        else play.PressStockPlace();
+        else app::tableController().PressStockPlace();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "stats/PlayerSettings.h"
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"

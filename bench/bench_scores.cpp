@@ -7,7 +7,7 @@
 #include "core/App.h"
 #include "core/DateText.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "mainwindow/ui/CommandDispatcher.h"
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"

@@ -12,7 +12,8 @@
 // unknown are listed, to look at them with `quorrel-cli solve`.
 #include "BenchHome.h"
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/TableSetup.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "solver/SampleStats.h"
@@ -40,7 +41,7 @@ GameDefinition standard(const char* name)
 void run(const Case& c, int deals, double limit)
 {
     app::definitions().SetDefinition(c.def);
-    app::layout().BuildLayout();
+    BuildTableLayout();
     const solver::Rules rules = solver::RulesOf(c.def, c.autoplay);
     std::vector<solver::SampleEntry> entries;
     QStringList unknown;

@@ -5,7 +5,7 @@
 //
 //   lost_position OUTPUT.qv0
 #include "DealSearch.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"

@@ -2,9 +2,11 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
+#include "core/NewGameNumber.h"
 #include "engine/TablePrinter.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 
@@ -25,10 +27,10 @@ int Deal(const QStringList& args)
         std::fprintf(stderr, "Unknown game: %s\n", qPrintable(name));
         status = kBadInput;
     } else {
-        app::layout().BuildLayout();
+        BuildTableLayout();
         // The number stays text, as a game number typed by the player does;
         // a text that is not a number is refused with a message on stderr.
-        if (!app::table().Init(args.at(1))) {
+        if (!CheckGameNumber(args.at(1)) || !app::table().Init(args.at(1))) {
             status = kBadInput;
         } else {
             if (!PrintLines(TableLines(app::table(), app::layout()))) status = kNotWritten;

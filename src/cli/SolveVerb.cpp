@@ -4,7 +4,8 @@
 #include "cli/CliVerbs.h"
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
+#include "core/TableSetup.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
@@ -203,7 +204,7 @@ int RunSolveVerb(const QStringList& args)
     int status = cli::kDone;
     QString error;
     const QString first = o.sample > 0 ? QString::number(o.from) : o.number;
-    if (!solver::DealByName(o.name, first, error)) {
+    if (!DealByName(o.name, first, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         status = cli::kBadInput;
     } else {

@@ -2,9 +2,10 @@
 
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "library/RecentLists.h"
 #include "mainwindow/SoundEvents.h"
@@ -45,6 +46,7 @@ struct Objects {
     std::unique_ptr<SoundEvents> sound;
     std::unique_ptr<Definitions> custom;
     std::unique_ptr<TableModel> play;
+    std::unique_ptr<TableController> controller;
 };
 
 Objects* g = nullptr;
@@ -89,8 +91,11 @@ void Create(const Services& services, IFileSystem* fileSystem)
     g->gamePlay = std::make_unique<Game>();
     g->sound = std::make_unique<SoundEvents>();
     g->custom = std::make_unique<Definitions>();
-    g->play = std::make_unique<TableModel>();
+    g->play = std::make_unique<TableModel>(*g->games);
     g->play->SetListener(g->gamePlay.get());
+    g->controller = std::make_unique<TableController>(*g->play, *g->gamePlay, *g->sound,
+                                                      *g->pictures, *s.surface);
+    g->play->SetDrawing(g->controller.get());
 }
 
 void Release()
@@ -109,6 +114,7 @@ void Release()
     g->gamePlay.reset();
     g->sound.reset();
     g->custom.reset();
+    g->controller.reset();
     g->play.reset();
     delete g;
     g = nullptr;
@@ -128,6 +134,7 @@ Game& game() { return *objects().gamePlay; }
 SoundEvents& sounds() { return *objects().sound; }
 Definitions& definitions() { return *objects().custom; }
 TableModel& table() { return *objects().play; }
+TableController& tableController() { return *objects().controller; }
 
 IPrompts& prompts() { return *objects().services.prompts; }
 IHelpViewer& help() { return *objects().services.help; }
@@ -139,7 +146,9 @@ IMenuIcons& menuIcons() { return *objects().services.menuIcons; }
 
 void setSurface(ITableSurface* surface)
 {
-    objects().services.surface = surface ? surface : &objects().nullSurface;
+    Objects& o = objects();
+    o.services.surface = surface ? surface : &o.nullSurface;
+    if (o.controller) o.controller->SetSurface(*o.services.surface);
 }
 
 void setMenuIcons(IMenuIcons* menuIcons)
@@ -165,7 +174,7 @@ Sandbox::Sandbox() : m_saved(new Saved)
     m_saved->engine = std::exchange(o.engine, std::make_unique<Journal>());
     m_saved->gamePlay = std::exchange(o.gamePlay, std::make_unique<Game>());
     m_saved->custom = std::exchange(o.custom, std::move(custom));
-    m_saved->play = std::exchange(o.play, std::make_unique<TableModel>());
+    m_saved->play = std::exchange(o.play, std::make_unique<TableModel>(*o.games));
     o.play->SetListener(o.gamePlay.get());
     m_saved->surface = std::exchange(o.services.surface, &m_saved->nothingDrawn);
 }

@@ -18,6 +18,7 @@ class Game;
 class SoundEvents;
 class Definitions;
 class TableModel;
+class TableController;
 class IPrompts;
 class IHelpViewer;
 class IScreen;
@@ -49,6 +50,8 @@ Game& game();
 SoundEvents& sounds();
 Definitions& definitions();
 TableModel& table();
+// Draws the table on the surface and takes the player's pointer (made with the table).
+TableController& tableController();
 
 IPrompts& prompts();
 IHelpViewer& help();

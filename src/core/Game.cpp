@@ -3,10 +3,12 @@
 
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
 #include "core/GeneralSettings.h"
+#include "core/NewGameNumber.h"
 #include "engine/GameNumber.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/GameFileHeader.h"
@@ -71,7 +73,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     // A game from a file keeps the file's rules when this installation does
     // not know its name.
     app::definitions().Init(cGameName);
-    app::layout().BuildLayout();
+    BuildTableLayout();
     app::table().Init(m_gameNo);
     m_limitTold = false;
 

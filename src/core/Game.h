@@ -99,6 +99,11 @@ public:
     void GroupEnded() override;
     void Dealing() override;
     void AutoMoved() override;
+    short RedealsMade() const override { return m_redealsComp; }
+    void Redealing() override { ++m_redealsComp; }
+    bool GameRunning() const override { return m_running; }
+    bool GameInPlay() const override { return m_status == InPlay; }
+    bool AutoPlayOn() const override;
     void AllHome() override;
 
     // ---- Pause and clock ---------------------------------------------------------

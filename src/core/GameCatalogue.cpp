@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/TextForms.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/RulesWindowHandlers.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IFileSystem.h"

@@ -2,7 +2,7 @@
 #include "core/Game.h"
 
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "journal/GameFile.h"
 #include "journal/GameFileReplay.h"
 #include "journal/Journal.h"

@@ -6,6 +6,7 @@
 #include "journal/Journal.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IPrompts.h"
+#include "settings/OptionSettings.h"
 
 bool Game::MayMove(int count)
 {
@@ -32,3 +33,5 @@ void Game::Dealing() { app::sounds().StartGame(); }
 void Game::AutoMoved() { app::sounds().AutoPlay(); }
 
 void Game::AllHome() { emit Won(); }
+
+bool Game::AutoPlayOn() const { return OptionSettings::AutoPlay.Get() != 0; }

@@ -3,7 +3,7 @@
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "core/Game.h"
 #include "core/GeneralSettings.h"
 #include "library/Favorites.h"

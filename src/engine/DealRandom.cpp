@@ -1,6 +1,5 @@
 #include "engine/DealRandom.h"
 
-#include "core/App.h"
 #include "platform/IClock.h"
 
 #include <cstring>
@@ -36,9 +35,9 @@ void Reseed(double seed)
     g_state = (((high & 0xFFFFu) << 8) ^ ((high >> 8) & 0xFFFF00u)) | (g_state & 0xFF0000FFu);
 }
 
-void ReseedFromClock()
+void ReseedFromClock(const IClock& clock)
 {
-    const int msecs = app::clock().Now().time().msecsSinceStartOfDay();
+    const int msecs = clock.Now().time().msecsSinceStartOfDay();
     Reseed(msecs / 1000.0);
 }
 

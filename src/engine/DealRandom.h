@@ -9,6 +9,8 @@
 // which overwrites every bit of the state.
 #include <cstdint>
 
+class IClock;
+
 namespace DealRandom {
 
 // Draws the next value, 0 <= r < 1, in single precision.
@@ -22,7 +24,7 @@ void Reset(float negativeSeed);
 void Reseed(double seed);
 
 // Re-seeds from the clock: seconds since midnight.
-void ReseedFromClock();
+void ReseedFromClock(const IClock& clock);
 
 // The raw state, for tests.
 std::uint32_t State();

@@ -1,9 +1,6 @@
 #include "engine/GameNumber.h"
 
-#include "core/App.h"
 #include "engine/DealRandom.h"
-#include "platform/IPrompts.h"
-#include "settings/OptionSettings.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -30,26 +27,12 @@ std::optional<double> GameNumberValue(const QVariant& gameNo)
     }
 }
 
-bool CheckGameNumber(const QVariant& gameNo)
-{
-    if (GameNumberValue(gameNo)) return true;
-    app::prompts().Message(
-        QStringLiteral("The game number \"%1\" is not a number.").arg(gameNo.toString()),
-        MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-}
-
-qint64 RandomGameNumber(int digits)
+qint64 DrawGameNumber(int digits, const IClock& clock)
 {
     digits = std::clamp(digits, 1, 15);
     const double m = std::pow(10.0, digits);
-    DealRandom::ReseedFromClock();
+    DealRandom::ReseedFromClock(clock);
     const float r = DealRandom::Draw();
     const qint64 number = static_cast<qint64>(m * double(r));
     return number == 0 ? 1 : number;
-}
-
-qint64 RandomGameNumber()
-{
-    return RandomGameNumber(OptionSettings::RangeIndex.Get());
 }

@@ -5,17 +5,13 @@
 #include <QtGlobal>
 #include <optional>
 
+class IClock;
+
 // The number a game number stands for; nothing for a text that is not a
 // number (or an empty value).
 std::optional<double> GameNumberValue(const QVariant& gameNo);
 
-// True for a game number that stands for a number; otherwise the player is
-// told that it is not one, and false.
-bool CheckGameNumber(const QVariant& gameNo);
-
-// A new random game number from 1 to 10^RangeIndex - 1, drawn after seeding
-// the deal generator from the clock.
-qint64 RandomGameNumber();
-
-// The same for a given number of digits (1 to 15; others are held at the limit).
-qint64 RandomGameNumber(int digits);
+// A new random game number from 1 to 10^digits - 1 (digits 1 to 15;
+// others are held at the limit), drawn after seeding the deal generator
+// from the clock.
+qint64 DrawGameNumber(int digits, const IClock& clock);

@@ -1,8 +1,6 @@
 #include "engine/TableLayout.h"
 
-#include "core/App.h"
 #include "engine/Twips.h"
-#include "engine/TableModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,12 +118,12 @@ int TableLayout::localX(int cell, int pile, int pos) const
     return column * a.pileWidth + a.startX;
 }
 
-int TableLayout::localY(int cell, int pile, int pos) const
+int TableLayout::localY(int cell, int pile, int pos, int closed) const
 {
     const AreaRecord& a = record(cell);
     if (cell == area::Stock || cell == area::Waste) return a.startY - stackSteps(pos) * a.posWidth;
     const int row = a.div > 0 ? pile / a.div : 0;
-    const int closed = cell == area::Tableau ? app::table().ClosedCards(pile) : 0;
+    if (cell != area::Tableau) closed = 0;
     if (closed <= 0) return pos * a.posWidth + a.startY + row * a.divWidth;
     return (pos - closed) * a.posWidth + a.startY + kClosedCardStep * closed + row * a.divWidth;
 }
@@ -137,7 +135,7 @@ short TableLayout::GetCordX(int cell, int pile, int pos) const
     return toInt16(HalfRoundedToEven(m_screenWidth - m_baseX + 2 * x));
 }
 
-short TableLayout::GetCordY(int cell, int pile, int pos) const
+short TableLayout::GetCordY(int cell, int pile, int pos, int closedCards) const
 {
-    return toInt16(m_baseY + toInt16(localY(cell, pile, pos)) + 360);
+    return toInt16(m_baseY + toInt16(localY(cell, pile, pos, closedCards)) + 360);
 }

@@ -2,6 +2,7 @@
 // Layout and rule parameters of the game being dealt: one record per table
 // area and a set of game-wide values, built from the current game definition
 // at the start of every game, and the screen position of every table place.
+#include "engine/GameDefinition.h"
 #include "engine/TableAddress.h"
 
 #include <QString>
@@ -15,9 +16,9 @@ public:
 
     TableLayout() = default;
 
-    // Fills every value from the current game definition (app::definitions()) and
-    // takes the screen width for the centring of the table.
-    void BuildLayout();
+    // Fills every value from a game definition, the table being centred on
+    // a screen screenWidthTwips wide.
+    void BuildLayout(const GameDefinition& def, int screenWidthTwips);
 
     // Setters, in the order the layout builder calls them.
     void Home(short piles, int order, short cards, short ak, short emptyNum, short multiMove,
@@ -64,15 +65,16 @@ public:
     void SetStockNum(short value) { m_stockNum = value; }
 
     // Top-left corner of the card at (cell, pile, pos), in twips on the table
-    // view. The tableau spacing depends on the face-down cards of the pile at
-    // the moment of asking (TableModel::ClosedCards).
+    // view. A tableau pile's spacing depends on how many face-down cards it
+    // holds (closedCards; ignored elsewhere): TableModel::GetCordY asks the
+    // table for them.
     short GetCordX(int cell, int pile, int pos) const;
-    short GetCordY(int cell, int pile, int pos) const;
+    short GetCordY(int cell, int pile, int pos, int closedCards) const;
     // Where an area's pile 0 starts (local twips) and its step from card to card.
     short StartY(int cell) const { return record(cell).startY; }
     short PosWidth(int cell) const { return record(cell).posWidth; }
 
-    // Width of the screen in twips; BuildLayout takes it from app::screen().
+    // Width of the screen in twips, as BuildLayout was given it.
     int ScreenWidth() const { return m_screenWidth; }
     void SetScreenWidth(int twips) { m_screenWidth = twips; }
 
@@ -100,7 +102,7 @@ private:
         return cell >= 0 && cell < kAreaCount ? m_areas[cell] : none;
     }
     int localX(int cell, int pile, int pos) const;
-    int localY(int cell, int pile, int pos) const;
+    int localY(int cell, int pile, int pos, int closed) const;
 
     std::array<AreaRecord, kAreaCount> m_areas{};
     short m_emptyNum = 0;

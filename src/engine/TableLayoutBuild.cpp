@@ -1,10 +1,7 @@
 // The layout builder: the table of the next deal from the current game definition.
 #include "engine/TableLayout.h"
 
-#include "core/App.h"
 #include "engine/Twips.h"
-#include "engine/Definitions.h"
-#include "platform/IScreen.h"
 
 namespace {
 constexpr short kPileStep = 1165;  // one card width and a 100 twip gap
@@ -13,21 +10,20 @@ constexpr short kStackStep = 30;
 constexpr short kTableWidth = 11550;
 }  // namespace
 
-void TableLayout::BuildLayout()
+void TableLayout::BuildLayout(const GameDefinition& def, int screenWidthTwips)
 {
-    const Definitions& def = app::definitions();
-    m_screenWidth = app::screen().WidthTwips();
+    m_screenWidth = screenWidthTwips;
 
     Res(0, 0, 0, 0, 0, 0, 20, 0, 0, -1);
     Waste(0, 0, 0, 0, 0, kStackStep);
 
     // The tableau is centred in a field ten piles wide.
-    const short homeX = short(RoundToInt((10 - def.HPiles()) * kPileStep / 2.0));
-    Home(def.HPiles(), def.HOrder(), 52, def.HAK(), def.HSpace(), def.HMulti(), homeX, 1640,
-         kPileStep, kFanDown, 20, 0, 0, 1, 0, 2, def.HPiles());
+    const short homeX = short(RoundToInt((10 - def.HPiles) * kPileStep / 2.0));
+    Home(def.HPiles, def.HOrder, 52, def.HAK, def.HSpace, def.HMulti, homeX, 1640,
+         kPileStep, kFanDown, 20, 0, 0, 1, 0, 2, def.HPiles);
 
     // Foundations always wrap from King to Ace; their cards lie exactly on each other.
-    Goal(4, def.GOrder(), def.GCards(), def.GBase(), 1, 5975, 0, kPileStep, 0, 20, 0, 0);
+    Goal(4, def.GOrder, def.GCards, def.GBase, 1, 5975, 0, kPileStep, 0, 20, 0, 0);
 
     Stock(1, 1, 1165, 0, kStackStep, 2, 0);
     Waste(1, 2430, 0, 0, 0, kStackStep);

@@ -1,11 +1,9 @@
 // The table model: piles, card records, placing and moving cards.
 #include "engine/TableModel.h"
 
-#include "core/App.h"
-#include "core/Game.h"
-#include "appearance/BackgroundSettings.h"
-#include "engine/Twips.h"
 #include "engine/TableLayout.h"
+
+#include <algorithm>
 
 
 // ---- PileGrid ---------------------------------------------------------------
@@ -37,7 +35,7 @@ void TableModel::PileGrid::GrowPile(int pos)
 
 // ---- Read accessors ---------------------------------------------------------
 
-TableModel::TableModel()
+TableModel::TableModel(TableLayout& layout) : m_layout(&layout)
 {
     for (auto& cell : m_tops) cell.fill(-1);
 }
@@ -59,6 +57,27 @@ short TableModel::ClosedCards(short pile) const
     return closed;
 }
 
+short TableModel::ClosedBelow(short pile, short pos) const
+{
+    short closed = 0;
+    const short below = std::min<short>(pos, GetTop(area::Tableau, pile) + 1);
+    for (short p = 0; p < below; ++p) {
+        const short id = GetPicID(area::Tableau, pile, p);
+        if (id >= 0 && m_cards[id].FaceMode == 0) ++closed;
+    }
+    return closed;
+}
+
+short TableModel::GetCordX(short cell, short pile, short pos) const
+{
+    return m_layout->GetCordX(cell, pile, pos);
+}
+
+short TableModel::GetCordY(short cell, short pile, short pos) const
+{
+    return m_layout->GetCordY(cell, pile, pos, cell == area::Tableau ? ClosedBelow(pile, pos) : 0);
+}
+
 short TableModel::CardsHome() const
 {
     short total = 0;
@@ -72,64 +91,23 @@ bool TableModel::pileExists(short cell, short pile) const
            && pile < m_grid[cell].Piles();
 }
 
-SpriteId TableModel::MarkerSprite(short cell, short pile)
-{
-    switch (cell) {
-    case area::Tableau: return {SpriteKind::Home, pile + 1};
-    case area::Foundation: return {SpriteKind::Right, pile + 1};
-    case area::Reserve: return {SpriteKind::Res, pile + 1};
-    case area::Stock: return {SpriteKind::Stock, 0};
-    default: return {SpriteKind::Waste, 0};
-    }
-}
-
 // ---- Changing the table -------------------------------------------------------
 
 void TableModel::ChangeFaceMode(short picID, short fMode)
 {
     if (!validCard(picID)) return;
-    Card& c = m_cards[picID];
-    c.FaceMode = fMode;
-    app::surface().SetPicture(CardSprite(picID), fMode == -1
-                                                     ? PictureRef{PictureKind::Face, c.Face}
-                                                     : PictureRef{PictureKind::Back, m_backPicture});
-}
-
-void TableModel::ChangeDecks()
-{
-    m_backPicture = BackgroundSettings::GetDeckIndex();
-    for (short id = m_totalCards - 1; id >= 0; --id)
-        if (m_cards[id].FaceMode == 0)
-            app::surface().SetPicture(CardSprite(id), {PictureKind::Back, m_backPicture});
-}
-
-void TableModel::destroyMarkers(SpriteKind kind, int& created)
-{
-    ITableSurface& surface = app::surface();
-    for (int i = created; i >= 1; --i) surface.DestroySprite({kind, i});
-    created = 0;
-    surface.SetVisible({kind, 0}, false);
+    m_cards[picID].FaceMode = fMode;
+    drawing().CardTurned(picID);
 }
 
 void TableModel::ClearAll()
 {
-    ITableSurface& surface = app::surface();
-    for (short id = m_totalCards - 1; id >= 1; --id) surface.DestroySprite(CardSprite(id));
-    surface.SetVisible(CardSprite(0), false);
-    destroyMarkers(SpriteKind::Home, m_homeMarkers);
-    destroyMarkers(SpriteKind::Right, m_rightMarkers);
-    destroyMarkers(SpriteKind::Res, m_resMarkers);
-    surface.SetVisible({SpriteKind::Stock, 0}, false);
-    surface.SetVisible({SpriteKind::Waste, 0}, false);
-
+    drawing().Clearing();
     for (auto& grid : m_grid) grid.Reset(0, 0);
     for (auto& cell : m_tops) cell.fill(-1);
     m_cards.clear();
     m_totalCards = 0;
     m_baseCard = 0;
-    m_dragging = false;
-    m_multiCount = 0;
-    surface.SetSize(CardSprite(0), kCardWidth, kCardHeight);
 }
 
 bool TableModel::movePossible(short picID, short dCell, short dPile, short dPos, short mCards) const
@@ -149,7 +127,7 @@ bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std
     if (dCell == area::Foundation && GetTop(area::Foundation, dPile) == 12) return false;
     if (!movePossible(picID, dCell, dPile, dPos, mCards)) return false;
     // A move the game cannot keep is not made at all.
-    if (tMod != JournalMove && !m_listener->MayMove(1)) return false;
+    if (tMod != JournalMove && !listener().MayMove(1)) return false;
 
     const TablePlace source = CardPlace(picID);
     if (tMod != JournalMove && source.Cell == area::Tableau && source.Pos > 0) {
@@ -160,17 +138,16 @@ bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std
         }
     }
     if (tMod != JournalMove)
-        m_listener->Moved({picID, source.Cell, source.Pile, source.Pos, dCell, dPile, dPos, mCards, tMod, 0});
+        listener().Moved({picID, source.Cell, source.Pile, source.Pos, dCell, dPile, dPos, mCards, tMod, 0});
 
     PlaceCard(picID, dCell, dPile, dPos, speed, dFace, true);
     for (short i = 1; i <= mCards; ++i) {
         const short carried = GetPicID(source.Cell, source.Pile, source.Pos + i);
-        app::surface().Release(CardSprite(carried));
         PlaceCard(carried, dCell, dPile, dPos + i, 0, dFace, true);
     }
 
     if (tMod != RedealReturned && tMod != JournalMove) AutoMoveCheck();
-    if (app::game().Game_Running()) winCheck();
+    if (listener().GameRunning()) winCheck();
     return true;
 }
 
@@ -178,19 +155,8 @@ void TableModel::PlaceCard(short picID, short cell, short pile, short pos, short
                       bool remove)
 {
     if (!validCard(picID) || !pileExists(cell, pile) || pos < 0) return;
-    const TableLayout& games = app::layout();
-    const int x = games.GetCordX(cell, pile, pos);
-    const int y = games.GetCordY(cell, pile, pos);
-
-    ITableSurface& surface = app::surface();
-    const SpriteId sprite = CardSprite(picID);
-    surface.BringToFront(sprite);
-    surface.SetVisible(sprite, true);
-    if (speed > 0) surface.AnimateSprite(sprite, x, y, speed);
-    else surface.MoveSprite(sprite, x, y);
-
     recordPlace(picID, cell, pile, pos, fMode, remove);
-    ChangeFaceMode(picID, fMode);
+    drawing().CardPlaced(picID, speed);
 }
 
 void TableModel::recordPlace(short picID, short cell, short pile, short pos, short fMode, bool remove)
@@ -215,5 +181,5 @@ void TableModel::winCheck()
     if (m_finishOpened || m_totalCards == 0) return;
     if (CardsHome() != m_totalCards) return;
     m_finishOpened = true;
-    m_listener->AllHome();
+    listener().AllHome();
 }

@@ -1,20 +1,24 @@
 #pragma once
-// The table of the running game and its rules: where every card lies, which
-// way up, the sprite that shows it, the deal, the move rules, the pointer
-// handling, the stock and the automatic moves.
+// The table of a game and its rules, as a plain value: where every card
+// lies and which way up, the deal, the move rules, the stock and the
+// automatic moves. It is built from a layout and a game number, may be
+// copied (a copy tells nobody of its moves), and moves at once. Whoever
+// keeps the game listens through TableListener; whoever draws the table
+// through TableDrawing.
 //
 // The implementation is split by job: TableModel.cpp (table model and moves),
-// TableModelDeal.cpp, TableModelRules.cpp, TableModelPointer.cpp, TableModelStock.cpp and
+// TableModelDeal.cpp, TableModelRules.cpp, TableModelStock.cpp and
 // TableModelAuto.cpp.
 #include "engine/TableAddress.h"
+#include "engine/TableDrawing.h"
 #include "engine/TableListener.h"
-#include "platform/ITableSurface.h"
 
-#include <QPoint>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+class TableLayout;
 
 class TableModel {
 public:
@@ -33,22 +37,25 @@ public:
         JournalMove = 4
     };
 
-    TableModel();
+    // A table on a layout, which it reads for every rule and place, and on
+    // which it marks when the redeals are used up.
+    explicit TableModel(TableLayout& layout);
+    const TableLayout& Layout() const { return *m_layout; }
 
     // The game the table tells of its moves (none: every move allowed, nothing kept).
-    void SetListener(TableListener* listener) { m_listener = listener ? listener : &m_noListener; }
+    void SetListener(TableListener* listener) { m_watchers.listener = listener; }
+    // Who draws the table (none: nothing drawn).
+    void SetDrawing(TableDrawing* drawing) { m_watchers.drawing = drawing; }
 
     // ---- Deal ----------------------------------------------------------
     // Builds the table of a new deal from the current layout (TableLayout) and
     // the game number: a whole number or the text of one. A text that is not
-    // a number is refused with a message before any card moves (false).
+    // a number is refused before any card moves (false).
     bool Init(const QVariant& gameNo);
     QVariant GameNo() const { return m_gameNo; }
     short TotalCards() const { return m_totalCards; }
     // The rank that may start an empty foundation pile.
     short BaseCard() const { return m_baseCard; }
-    // The deck index whose back face-down cards show.
-    int BackPicture() const { return m_backPicture; }
 
     // ---- Read accessors -------------------------------------------------
     // A PicID outside the deal reads as Cell -1 and rank, suit -1.
@@ -81,17 +88,20 @@ public:
     {
         return GetPicID(cell, pile, GetTop(cell, pile));
     }
-    // Face-down cards in tableau pile `pile`.
+    // Face-down cards in tableau pile `pile`, and those below position pos.
     short ClosedCards(short pile) const;
+    short ClosedBelow(short pile, short pos) const;
+    // Top-left corner of a place on the table in twips: the layout's, with
+    // the face-down cards below it in a tableau pile.
+    short GetCordX(short cell, short pile, short pos) const;
+    short GetCordY(short cell, short pile, short pos) const;
     // Cards on the foundation piles 0 to 7.
     short CardsHome() const;
 
     // ---- Changing the table ----------------------------------------------
     // FMode -1 shows the face, any other value the back.
     void ChangeFaceMode(short picID, short fMode);
-    // Takes the back anew from the deck setting for every face-down card.
-    void ChangeDecks();
-    // Empties the table: sprites and markers go, every pile is empty.
+    // Empties the table: every pile is empty, no card is left.
     void ClearAll();
     // Moves a card and the mCards cards lying on it to (dCell, dPile, dPos),
     // dPos being the destination's top + 1. Unless tMod is 4 (a journal
@@ -101,7 +111,7 @@ public:
     // Returns whether the card moved.
     bool MoveCard(short picID, short dCell, short dPile, short dPos, std::int32_t tMod,
                   short speed, short mCards, short dFace);
-    // Puts one card at a place with `speed` animation steps; `remove` says
+    // Puts one card at a place, drawn with `speed` animation steps; `remove` says
     // whether it leaves the place it occupies.
     void PlaceCard(short picID, short cell, short pile, short pos, short speed, short fMode,
                    bool remove);
@@ -123,51 +133,20 @@ public:
     // cards that are not the start of a run).
     short PickUpCarried(short picID) const;
 
-    // ---- Pointer -----------------------------------------------------------
-    // What the main window hands in. The checks of the gesture (a game is
-    // running, a paused game resumes, the clock starts, no second drag) are
-    // made here. A press on a card sprite at (pressX, pressY) twips inside it:
-    void PressCard(short picID, int pressX, int pressY);
-    // Pointer motion at (x, y) twips inside the pressed sprite.
-    void DragCard(short picID, int x, int y);
-    // The release; true when it ended a drag (the move sound was raised).
-    bool ReleaseCard(short picID);
-    // A click on the stock place (the marker under an empty stock).
-    void PressStockPlace();
-
-    // The steps of the gesture, for the card's current place.
-    // MouseDown returns whether a drag started.
-    bool MouseDown(short picID);
-    void MouseMove(short picID, int x, int y);
-    void MouseUp(short picID);
-    bool OnTarget(short picID, short cell, short pile, short pos, bool loose) const;
-    // A double-click: a face-up top card goes home when a foundation takes
-    // it; on the stock it is one more press (a card dealt).
-    void DoubleClick(short picID);
-
-    bool Dragging() const { return m_dragging; }
-    short MultiCount() const { return m_multiCount; }
-    // Carried card i, 1..MultiCount, from the one on the dragged card upwards.
-    short Carried(int i) const { return m_carried[i]; }
-    QPoint PressPoint() const { return m_pressPoint; }
-    QPoint Origin() const { return m_origin; }
-
     // ---- Stock, waste and redeal -----------------------------------------
     // The top stock card goes to the waste face up (one card per press).
     void StockDeal();
     // Returns the whole waste to the stock face down as one journal step.
     void RedealWS();
-    // The half-second stock marker refresh: 15 with stock and waste empty, else 16.
-    void UpdateStockMarker();
+    // Whether a redeal may be made now: the layout allows it and the game
+    // has redeals left.
+    bool RedealAllowed() const;
+    // Redeals when it may; whether it did.
+    bool Redeal();
 
     // ---- Automatic moves and the win -------------------------------------
     void AutoMoveCheck();
     bool TryFoundation(short picID);
-
-    // The sprite that shows a card.
-    static SpriteId CardSprite(short picID) { return {SpriteKind::Card, picID}; }
-    // The marker sprite of a pile: tableau and foundation piles p use element p + 1.
-    static SpriteId MarkerSprite(short cell, short pile);
 
 private:
     struct Card {
@@ -215,13 +194,17 @@ private:
     void resetTable();
     void makeCards(const std::vector<short>& shuffled);
     void dealBaseCards();
-    void showMarkers();
     void fillStock();
     void dealTableau();
-    void showMarker(SpriteId sprite, short cell, short pile, short pos, int markerId);
-    void destroyMarkers(SpriteKind kind, int& created);
 
-    void returnDrag(short picID);
+    TableListener& listener() { return m_watchers.listener ? *m_watchers.listener : m_watchers.noListener; }
+    const TableListener& listener() const
+    {
+        if (m_watchers.listener) return *m_watchers.listener;
+        return m_watchers.noListener;
+    }
+    TableDrawing& drawing() { return m_watchers.drawing ? *m_watchers.drawing : m_watchers.noDrawing; }
+
     bool foundationTakes(short picID, short pile, int order) const;
     static bool fits(const Card& lower, const Card& upper, int iNum, int colorSuit, bool wrap);
 
@@ -230,25 +213,22 @@ private:
     std::array<std::array<short, kMaxPiles>, area::Count> m_tops;
     short m_totalCards = 0;
     short m_baseCard = 0;
-    int m_backPicture = 7;
     QVariant m_gameNo;
     std::vector<short> m_shuffled;  // entry j: the card value of PicID j
-
-    // Marker sprites created by the deal beyond element 0.
-    int m_homeMarkers = 0;
-    int m_rightMarkers = 0;
-    int m_resMarkers = 0;
 
     // The win check told the listener for this deal.
     bool m_finishOpened = false;
 
-    NoTableListener m_noListener;
-    TableListener* m_listener = &m_noListener;
-
-    // Drag state.
-    bool m_dragging = false;
-    short m_multiCount = 0;
-    QPoint m_pressPoint;
-    QPoint m_origin;
-    std::array<short, kMaxCards + 1> m_carried{};
+    TableLayout* m_layout;
+    // Who listens belongs to one table: a copy starts with nobody, and an
+    // assignment keeps the listeners the table had.
+    struct Watchers {
+        TableListener* listener = nullptr;
+        TableDrawing* drawing = nullptr;
+        NoTableListener noListener;
+        NoTableDrawing noDrawing;
+        Watchers() = default;
+        Watchers(const Watchers&) {}
+        Watchers& operator=(const Watchers&) { return *this; }
+    } m_watchers;
 };

@@ -1,17 +1,14 @@
 // Automatic moves to the foundations.
 #include "engine/TableModel.h"
 
-#include "core/App.h"
-#include "core/Game.h"
 #include "engine/TableLayout.h"
-#include "settings/OptionSettings.h"
 
 #include <algorithm>
 
 void TableModel::AutoMoveCheck()
 {
-    if (app::game().Game_Status() != 1) return;
-    const TableLayout& games = app::layout();
+    if (!listener().GameInPlay()) return;
+    const TableLayout& games = *m_layout;
     if (games.DisAutoPlay() == -1) return;
 
     // The top card of every foundation pile, or whether it is empty or full.
@@ -41,7 +38,7 @@ void TableModel::AutoMoveCheck()
     if (candidate < 0 && GetTop(area::Waste, 0) >= 0 && goesHome(GetTopPicID(area::Waste, 0)))
         candidate = GetTopPicID(area::Waste, 0);
     // The switch is read only when there is something to move.
-    if (candidate < 0 || OptionSettings::AutoPlay.Get() == 0) return;
+    if (candidate < 0 || !listener().AutoPlayOn()) return;
     TryFoundation(candidate);
 }
 
@@ -49,12 +46,12 @@ bool TableModel::TryFoundation(short picID)
 {
     // A full pile is passed over: it takes no 14th card, so it must not stop
     // the search for another pile.
-    for (short p = 0; p < app::layout().Piles(area::Foundation); ++p) {
+    for (short p = 0; p < m_layout->Piles(area::Foundation); ++p) {
         if (!FoundationAccepts(picID, p)) continue;
         if (!MoveCard(picID, area::Foundation, p, GetTop(area::Foundation, p) + 1, PlainMove, 1,
                       0, -1))
             return false;
-        m_listener->AutoMoved();
+        listener().AutoMoved();
         return true;
     }
     return false;

@@ -1,7 +1,6 @@
 // The move rules: card order, runs, where a card may be put and picked up.
 #include "engine/TableModel.h"
 
-#include "core/App.h"
 #include "engine/TableLayout.h"
 
 namespace {
@@ -63,7 +62,7 @@ bool TableModel::CheckNum(short lower, short upper, int iNum, int colorSuit, boo
 
 bool TableModel::IsRun(short picID, short n) const
 {
-    const TableLayout& games = app::layout();
+    const TableLayout& games = *m_layout;
     const int order = games.MultiOrder();
     const bool wrap = games.AK(area::Tableau) != 0;
     const short pile = Pile(picID);
@@ -78,7 +77,7 @@ bool TableModel::IsRun(short picID, short n) const
 
 bool TableModel::TableauAccepts(short picID, short pile) const
 {
-    const TableLayout& games = app::layout();
+    const TableLayout& games = *m_layout;
     const short top = GetTop(area::Tableau, pile);
     if (top < 0) return Num(picID) == games.EmptyNum() || games.EmptyNum() == kAnyCardSpace;
     if (Cell(picID) == area::Tableau && Pile(picID) == pile) return false;
@@ -88,7 +87,7 @@ bool TableModel::TableauAccepts(short picID, short pile) const
 
 bool TableModel::FoundationAccepts(short picID, short pile) const
 {
-    return foundationTakes(picID, pile, app::layout().Order(area::Foundation));
+    return foundationTakes(picID, pile, m_layout->Order(area::Foundation));
 }
 
 bool TableModel::foundationTakes(short picID, short pile, int order) const
@@ -108,7 +107,7 @@ short TableModel::PickUpCarried(short picID) const
     case area::Tableau: {
         if (place.Pos == top) return 0;
         const short n = top - place.Pos;
-        return app::layout().MultiMove() && IsRun(picID, n) ? n : -1;
+        return m_layout->MultiMove() && IsRun(picID, n) ? n : -1;
     }
     case area::Waste:
     case area::Foundation:

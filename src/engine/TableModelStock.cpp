@@ -1,13 +1,9 @@
-// The stock: dealing to the waste, the redeal and the stock place marker.
+// The stock: dealing to the waste and the redeal.
 #include "engine/TableModel.h"
 
-#include "core/App.h"
-#include "core/Game.h"
 #include "engine/TableLayout.h"
 
 namespace {
-constexpr int kNoRedealMarker = 15;
-constexpr int kRedealMarker = 16;
 constexpr short kRedealPossible = 2;
 constexpr short kRedealsUsedUp = 1;
 }  // namespace
@@ -19,38 +15,34 @@ void TableModel::StockDeal()
              1, 0, -1);
 }
 
-void TableModel::PressStockPlace()
+bool TableModel::RedealAllowed() const
 {
-    const Game& session = app::game();
-    const TableLayout& games = app::layout();
-    if (!session.Game_Running() || games.StockNum() != kRedealPossible) return;
-    if (games.Redeals() == -1 || session.RedealsComp() < games.Redeals()) RedealWS();
+    return m_layout->StockNum() == kRedealPossible
+           && (m_layout->Redeals() == -1 || listener().RedealsMade() < m_layout->Redeals());
+}
+
+bool TableModel::Redeal()
+{
+    if (!RedealAllowed()) return false;
+    RedealWS();
+    return true;
 }
 
 void TableModel::RedealWS()
 {
-    Game& session = app::game();
     const short count = GetTop(area::Waste, 0) + 1;
     // The whole redeal is one step: it is made completely or not at all.
-    if (!m_listener->MayMove(count)) return;
-    session.SetRedealsComp(session.RedealsComp() + 1);
-    m_listener->GroupStarted();
+    if (!listener().MayMove(count)) return;
+    listener().Redealing();
+    listener().GroupStarted();
     for (short i = 0; i < count; ++i) {
         if (GetTop(area::Waste, 0) < 0) break;
         MoveCard(GetTopPicID(area::Waste, 0), area::Stock, 0, GetTop(area::Stock, 0) + 1,
                  RedealReturned, 2, 0, 0);
     }
-    m_listener->GroupEnded();
-    if (session.RedealsComp() == app::layout().Redeals()) {
-        app::surface().SetPicture(MarkerSprite(area::Stock, 0), {PictureKind::Marker, kNoRedealMarker});
-        app::layout().SetStockNum(kRedealsUsedUp);
+    listener().GroupEnded();
+    if (listener().RedealsMade() == m_layout->Redeals()) {
+        drawing().RedealsUsedUp();
+        m_layout->SetStockNum(kRedealsUsedUp);
     }
-}
-
-void TableModel::UpdateStockMarker()
-{
-    if (!app::game().Game_Running() || app::layout().StockNum() != kRedealPossible) return;
-    const bool bothEmpty = GetTop(area::Stock, 0) < 0 && GetTop(area::Waste, 0) < 0;
-    app::surface().SetPicture(MarkerSprite(area::Stock, 0),
-                              {PictureKind::Marker, bothEmpty ? kNoRedealMarker : kRedealMarker});
 }

@@ -5,7 +5,7 @@
 #include "core/GameCatalogue.h"
 #include "engine/GameNumber.h"
 #include "engine/TableAddress.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "platform/IFileSystem.h"
 #include "platform/SafeFile.h"

@@ -1,8 +1,10 @@
 #include "journal/GameFileReplay.h"
 
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/NewGameNumber.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -22,8 +24,8 @@ GameFileCheck ReplayGameFile(const GameFile& file)
     Definitions& custom = app::definitions();
     custom.LoadGameHeader(file.header);
     custom.Init(file.header.GameName);
-    app::layout().BuildLayout();
-    if (!app::table().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
+    BuildTableLayout();
+    if (!CheckGameNumber(file.header.GameNo) || !app::table().Init(file.header.GameNo)) return {GameFileProblem::BadHeader, 0};
     Journal& journal = app::journal();
     journal.Load(file.moves);
     if (!app::game().ReplayAll()) {

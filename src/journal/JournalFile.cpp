@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "journal/GameFile.h"
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"

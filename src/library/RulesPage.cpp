@@ -1,6 +1,6 @@
 #include "library/RulesPage.h"
 
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 
 namespace RulesPage {
 

@@ -1,6 +1,6 @@
 #include "library/StudioChoices.h"
 
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 
 namespace StudioChoices {
 

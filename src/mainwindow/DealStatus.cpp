@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/GameNumber.h"
 #include "engine/TableLayout.h"
 #include "settings/OptionSettings.h"

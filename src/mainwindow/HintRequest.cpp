@@ -2,9 +2,10 @@
 
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "mainwindow/KeyboardPlay.h"
 #include "settings/OptionSettings.h"
@@ -84,7 +85,7 @@ QList<SpriteId> HintRequest::MovingSprites() const
     const solver::Pile& pile = m_position.pile(from);
     const int count = m.kind == solver::Move::Cards ? m.count : pile.empty() ? 0 : 1;
     for (int i = pile.size - count; i < pile.size; ++i)
-        sprites.append(TableModel::CardSprite(m_position.picOf[pile.cards[std::size_t(i)]]));
+        sprites.append(TableController::CardSprite(m_position.picOf[pile.cards[std::size_t(i)]]));
     return sprites;
 }
 
@@ -95,9 +96,9 @@ std::optional<SpriteId> HintRequest::TargetSprite() const
     const int to = m_answer->move.to;
     const solver::Pile& pile = m_position.pile(to);
     if (!pile.empty() && m_answer->move.kind != solver::Move::Redeal)
-        return TableModel::CardSprite(m_position.picOf[pile.top()]);
+        return TableController::CardSprite(m_position.picOf[pile.top()]);
     const solver::TablePile place = solver::TablePileOf(to);
-    return TableModel::MarkerSprite(place.cell, place.pile);
+    return TableController::MarkerSprite(place.cell, place.pile);
 }
 
 QString HintRequest::Text() const

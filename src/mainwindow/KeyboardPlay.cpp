@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "mainwindow/SoundEvents.h"
 
 #include <algorithm>
@@ -128,9 +129,9 @@ SpriteId KeyboardPlay::FocusSprite() const
 {
     const short card = FocusedCard();
     if (card >= 0)
-        return TableModel::CardSprite(card);
+        return TableController::CardSprite(card);
     const TablePlace place = Focus();
-    return TableModel::MarkerSprite(place.Cell, place.Pile);
+    return TableController::MarkerSprite(place.Cell, place.Pile);
 }
 
 short KeyboardPlay::Held() const { return m_held; }
@@ -314,7 +315,7 @@ bool KeyboardPlay::sendHome()
         return false;
     }
     m_held = -1;
-    table().DoubleClick(card);
+    app::tableController().DoubleClick(card);
     if (table().Cell(card) != area::Foundation) {
         refuse(QObject::tr("The %1 cannot go to a foundation now.").arg(CardName(card)));
         return false;
@@ -329,11 +330,11 @@ bool KeyboardPlay::deal()
     if (!touchGame())
         return false;
     m_held = -1;
-    TableModel& model = table();
+    TableController& controller = app::tableController();
     if (topOf(area::Stock, 0) >= 0)
-        model.PressCard(model.GetTopPicID(area::Stock, 0), 0, 0);
+        controller.PressCard(table().GetTopPicID(area::Stock, 0), 0, 0);
     else
-        model.PressStockPlace();
+        controller.PressStockPlace();
     return true;
 }
 

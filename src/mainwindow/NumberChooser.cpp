@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
+#include "core/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "platform/IPrompts.h"
 #include "settings/OptionSettings.h"

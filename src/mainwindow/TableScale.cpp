@@ -80,15 +80,15 @@ QRect PlannedBounds(const TableLayout& layout)
     for (const int cell : {area::Stock, area::Waste}) {
         if (layout.Piles(cell) <= 0)
             continue;
-        take(layout.GetCordX(cell, 0, 0), layout.GetCordY(cell, 0, 0));
-        take(layout.GetCordX(cell, 0, deepest), layout.GetCordY(cell, 0, deepest));
+        take(layout.GetCordX(cell, 0, 0), layout.GetCordY(cell, 0, 0, 0));
+        take(layout.GetCordX(cell, 0, deepest), layout.GetCordY(cell, 0, deepest, 0));
     }
     for (int p = 0; p < layout.Piles(area::Foundation); ++p)
-        take(layout.GetCordX(area::Foundation, p, 0), layout.GetCordY(area::Foundation, p, 0));
+        take(layout.GetCordX(area::Foundation, p, 0), layout.GetCordY(area::Foundation, p, 0, 0));
     // The deal leaves pile p with p face-down cards; a run of every rank may
     // lie on them. The tableau's first row starts where the foundation's
     // local y 0 lies, moved by the tableau's own start.
-    const int tableauTop = layout.GetCordY(area::Foundation, 0, 0) - layout.StartY(area::Foundation)
+    const int tableauTop = layout.GetCordY(area::Foundation, 0, 0, 0) - layout.StartY(area::Foundation)
                            + layout.StartY(area::Tableau);
     const int longest = (piles - 1) * TableLayout::kClosedCardStep
                         + (kRanks - 1) * layout.PosWidth(area::Tableau);

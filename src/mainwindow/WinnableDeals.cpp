@@ -2,7 +2,8 @@
 
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
+#include "core/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"

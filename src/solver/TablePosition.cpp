@@ -1,10 +1,6 @@
 // The solver's position read off the table, and its moves made there.
 #include "solver/TablePosition.h"
 
-#include "core/App.h"
-#include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
-#include "engine/GameNumber.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 
@@ -65,7 +61,7 @@ bool PlayOnTable(TableModel& table, const Position& position, const Move& move)
     }
     case Move::Redeal: {
         const short before = table.GetTop(area::Waste, 0);
-        table.PressStockPlace();
+        table.Redeal();
         return before < 0 || table.GetTop(area::Waste, 0) < 0;
     }
     case Move::Cards: break;
@@ -76,24 +72,6 @@ bool PlayOnTable(TableModel& table, const Position& position, const Move& move)
     const TablePile to = TablePileOf(move.to);
     return table.MoveCard(id, to.cell, to.pile, table.GetTop(to.cell, to.pile) + 1,
                           TableModel::PlainMove, 0, short(move.count - 1), -1);
-}
-
-bool DealByName(const QString& name, const QVariant& number, QString& error)
-{
-    if (!app::catalogue().GameExists(name) || !app::definitions().Init(name)) {
-        error = QStringLiteral("Unknown game: %1").arg(name);
-        return false;
-    }
-    if (!GameNumberValue(number).has_value()) {
-        error = QStringLiteral("Not a game number: %1").arg(number.toString());
-        return false;
-    }
-    app::layout().BuildLayout();
-    if (!app::table().Init(number)) {
-        error = QStringLiteral("Not a game number: %1").arg(number.toString());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace solver

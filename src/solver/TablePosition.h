@@ -3,8 +3,6 @@
 // table, a solver move named as the table names it and made there.
 #include "solver/SolverBoard.h"
 
-#include <QString>
-#include <QVariant>
 
 class TableModel;
 class TableLayout;
@@ -27,10 +25,5 @@ int SolverPileOf(short cell, short pile);
 // moves follow when autoplay is on). `position` is the solver's view of the
 // table before the move. False when the table refused it.
 bool PlayOnTable(TableModel& table, const Position& position, const Move& move);
-
-// Loads the named game, builds its layout and deals the number with the
-// program's own deal (the long-lived objects must exist). False, with a
-// message in `error`, for an unknown game or a bad number.
-bool DealByName(const QString& name, const QVariant& number, QString& error);
 
 }  // namespace solver

@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"
 #include "settings/OptionSettings.h"

@@ -1,6 +1,7 @@
 // quorrel-cli replay FILE: the header fields, then the table after every
 // move is redone; a broken file gives a message on stderr and status 2.
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/Game.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -34,7 +35,7 @@ private slots:
         OptionSettings::AutoPlay.Save(1);
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
         for (int i = 0; i < 30; ++i) app::table().StockDeal();
-        app::table().PressStockPlace();
+        app::tableController().PressStockPlace();
         app::table().StockDeal();
         app::game().SetTime(95);
         m_table = table.table();

@@ -1,7 +1,7 @@
 // Product profile, game catalogue, data folders and the two help actions.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/RulesWindowHandlers.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IHelpViewer.h"

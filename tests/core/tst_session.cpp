@@ -1,11 +1,12 @@
 // The game session: starting games every way, the clock, score and caption,
 // pause, ending and the shut-down step.
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "core/GeneralSettings.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(session().Score(), score);
         QVERIFY(m_captions.last().endsWith(QStringLiteral(" [Finished Game]")));
         // The stock place does nothing while a finished game is shown.
-        app::table().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(journal().GetTransTop(), short(6));
     }
 

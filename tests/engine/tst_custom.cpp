@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/Names.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "journal/GameFileHeader.h"
 #include "platform/Pictures.h"
 #include "support/FakePrompts.h"

@@ -2,10 +2,12 @@
 // matches an independent model of the generator and the deal
 // (tools/deal_golden.py wrote the expected tables), and what the deal shows.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "engine/DealRandom.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -21,7 +23,7 @@ void defineGame(short piles, short goalOrder, short base, short initial, short s
     def.SetGameName(QStringLiteral("Created"));
     def.Home(piles, 6, space, 0, 1, 2, 0);
     def.Goal(goalOrder, base, initial);
-    app::layout().BuildLayout();
+    BuildTableLayout();
 }
 
 int countCards(const QString& line)
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(play().BaseCard(), short(0));
         // Base code 13 puts no card home (no rank 13) and shows marker 13.
         QCOMPARE(play().GetTop(area::Foundation, 0), short(-1));
-        QCOMPARE(m_table->surface.picture(TableModel::MarkerSprite(area::Foundation, 0)),
+        QCOMPARE(m_table->surface.picture(TableController::MarkerSprite(area::Foundation, 0)),
                  (PictureRef{PictureKind::Marker, 13}));
     }
 
@@ -207,27 +209,27 @@ private slots:
         const TableLayout& g = app::layout();
         for (short id = 0; id < 52; ++id) {
             const TablePlace at = play().CardPlace(id);
-            QVERIFY(s.isVisible(TableModel::CardSprite(id)));
+            QVERIFY(s.isVisible(TableController::CardSprite(id)));
             const PictureRef expected = play().FaceMode(id) == -1
                 ? PictureRef{PictureKind::Face, play().Face(id)}
-                : PictureRef{PictureKind::Back, play().BackPicture()};
-            QCOMPARE(s.picture(TableModel::CardSprite(id)), expected);
+                : PictureRef{PictureKind::Back, app::tableController().BackPicture()};
+            QCOMPARE(s.picture(TableController::CardSprite(id)), expected);
             if (at.Cell == area::Stock)
-                QCOMPARE(s.pos(TableModel::CardSprite(id)),
-                         QPoint(g.GetCordX(at.Cell, at.Pile, at.Pos), g.GetCordY(at.Cell, at.Pile, at.Pos)));
+                QCOMPARE(s.pos(TableController::CardSprite(id)),
+                         QPoint(g.GetCordX(at.Cell, at.Pile, at.Pos), app::table().GetCordY(at.Cell, at.Pile, at.Pos)));
         }
         // Each tableau card lies above the one below it.
         for (short p = 0; p < 7; ++p)
             for (short pos = 1; pos <= play().GetTop(0, p); ++pos)
-                QVERIFY(s.isAbove(TableModel::CardSprite(play().GetPicID(0, p, pos)),
-                                  TableModel::CardSprite(play().GetPicID(0, p, pos - 1))));
+                QVERIFY(s.isAbove(TableController::CardSprite(play().GetPicID(0, p, pos)),
+                                  TableController::CardSprite(play().GetPicID(0, p, pos - 1))));
         // Lawn fills an empty pile with any card: marker 14.
-        QCOMPARE(s.picture(TableModel::MarkerSprite(area::Tableau, 3)), (PictureRef{PictureKind::Marker, 14}));
-        QCOMPARE(s.pos(TableModel::MarkerSprite(area::Tableau, 3)), QPoint(g.GetCordX(0, 3, 0), 560 + 1640));
-        QCOMPARE(s.picture(TableModel::MarkerSprite(area::Foundation, 2)), (PictureRef{PictureKind::Marker, 0}));
-        QCOMPARE(s.picture(TableModel::MarkerSprite(area::Waste, 0)), (PictureRef{PictureKind::Marker, 14}));
-        QCOMPARE(s.picture(TableModel::MarkerSprite(area::Stock, 0)), (PictureRef{PictureKind::Marker, 16}));
-        QVERIFY(s.isVisible(TableModel::MarkerSprite(area::Stock, 0)));
+        QCOMPARE(s.picture(TableController::MarkerSprite(area::Tableau, 3)), (PictureRef{PictureKind::Marker, 14}));
+        QCOMPARE(s.pos(TableController::MarkerSprite(area::Tableau, 3)), QPoint(g.GetCordX(0, 3, 0), 560 + 1640));
+        QCOMPARE(s.picture(TableController::MarkerSprite(area::Foundation, 2)), (PictureRef{PictureKind::Marker, 0}));
+        QCOMPARE(s.picture(TableController::MarkerSprite(area::Waste, 0)), (PictureRef{PictureKind::Marker, 14}));
+        QCOMPARE(s.picture(TableController::MarkerSprite(area::Stock, 0)), (PictureRef{PictureKind::Marker, 16}));
+        QVERIFY(s.isVisible(TableController::MarkerSprite(area::Stock, 0)));
         QVERIFY(!s.isVisible({SpriteKind::Home, 0}));
         // The deal animates the tableau with two steps per card.
         QCOMPARE(s.animationSteps, 2 * 28);

@@ -2,8 +2,9 @@
 // hangs; a file that is taken holds rules the studio offers and deals 52
 // distinct cards; a refused one leaves the current rules as they were.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "support/FileBytes.h"
@@ -44,7 +45,7 @@ private slots:
             }
             ++taken;
             QVERIFY(Definitions::IsOfferedByStudio(custom.Definition()));
-            app::layout().BuildLayout();
+            BuildTableLayout();
             QVERIFY(app::table().Init(round));
             QSet<short> cards;
             for (short cell = 0; cell < area::Count; ++cell)

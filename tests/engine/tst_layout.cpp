@@ -1,7 +1,8 @@
 // The table layout: what the builder makes of a definition, and where each
 // table place lies on the screen.
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
+#include "core/TableSetup.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "platform/Headless.h"
@@ -19,7 +20,7 @@ void defineGame(short piles)
     Definitions& def = app::definitions();
     def.StandardGame(QStringLiteral("Klondike"));
     def.SetHPiles(piles);
-    games().BuildLayout();
+    BuildTableLayout();
 }
 
 // Local x and y: the screen position less the centring and the top offset.
@@ -27,7 +28,7 @@ int localX(int cell, int pile, int pos)
 {
     return games().GetCordX(cell, pile, pos) - (games().ScreenWidth() - 11550) / 2;
 }
-int localY(int cell, int pile, int pos) { return games().GetCordY(cell, pile, pos) - 560; }
+int localY(int cell, int pile, int pos) { return app::table().GetCordY(cell, pile, pos) - 560; }
 
 }  // namespace
 
@@ -40,7 +41,7 @@ private slots:
     void buildsTheStandardLayout()
     {
         QVERIFY(app::definitions().Init(QStringLiteral("Klondike Reversed")));
-        games().BuildLayout();
+        BuildTableLayout();
         QCOMPARE(games().Piles(area::Tableau), short(7));
         QCOMPARE(games().Order(area::Tableau), 1);
         QCOMPARE(games().Cards(area::Tableau), short(52));
@@ -75,7 +76,7 @@ private slots:
             QCOMPARE(QPoint(localX(3, p, 0), localY(3, p, 0)), QPoint(5975 + 1165 * p, 0));
         for (int p = 0; p < 7; ++p)
             QCOMPARE(QPoint(localX(0, p, 0), localY(0, p, 0)), QPoint(1748 + 1165 * p, 1640));
-        QCOMPARE(games().GetCordY(0, 0, 0), short(200 + 1640 + 360));
+        QCOMPARE(app::table().GetCordY(0, 0, 0), short(200 + 1640 + 360));
     }
 
     void tableauIsCentredInTenPiles_data()

@@ -1,7 +1,8 @@
 // The move rules: card order with wrapping, runs, drops on the tableau and
 // the foundations, and what may be picked up.
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/TableSetup.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "settings/OptionSettings.h"
@@ -126,7 +127,7 @@ private slots:
         QFETCH(bool, accepted);
         QVERIFY(app::definitions().Init(game));
         app::definitions().SetHAK(short(hak));
-        app::layout().BuildLayout();
+        BuildTableLayout();
         QVERIFY(play().Init(1));
         m_table->arrange({"tableau 0: T0", "tableau 1: 51", "tableau 2: A0", "tableau 3: K0",
                           "tableau 4:", "waste 0: " + card});
@@ -168,7 +169,7 @@ private slots:
     {
         QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
         app::definitions().Goal(4, 6, 0);  // up in any suit from the Seven
-        app::layout().BuildLayout();
+        BuildTableLayout();
         QVERIFY(play().Init(1));
         QCOMPARE(play().BaseCard(), short(6));
         m_table->arrange({"foundation 0: 70 81 92 T3 J0 Q1", "waste 0: A2 K2"});
@@ -221,7 +222,7 @@ private slots:
         QFETCH(int, carried);
         QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
         app::definitions().SetHMulti(short(multi));
-        app::layout().BuildLayout();
+        BuildTableLayout();
         QVERIFY(play().Init(1));
         m_table->arrange({"tableau 0: #K0 T1 90 81", "tableau 1: T3 92 71", "tableau 2: Q2",
                           "waste 0: 41 52", "foundation 0: A0 20", "stock 0: #K3"});

@@ -1,10 +1,12 @@
 // Pointer play: press, drag and release with the two hit-test passes,
 // returning refused drags, double-clicks and presses on the stock.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
@@ -18,7 +20,7 @@ const Transaction& lastTrans() { return app::journal().Trans(app::journal().GetT
 
 QPoint placeOf(short cell, short pile, short pos)
 {
-    return {games().GetCordX(cell, pile, pos), games().GetCordY(cell, pile, pos)};
+    return {games().GetCordX(cell, pile, pos), app::table().GetCordY(cell, pile, pos)};
 }
 
 }  // namespace
@@ -40,17 +42,17 @@ private slots:
         m_table->arrange({"tableau 0: #K0 91 80 71", "tableau 3: T2"});
         const short nine = m_table->card("91");
         QVERIFY(press("91"));
-        QCOMPARE(play().MultiCount(), short(2));
-        QCOMPARE(play().Carried(1), m_table->card("80"));
-        QCOMPARE(play().Carried(2), m_table->card("71"));
-        QCOMPARE(m_table->surface.sprite(TableModel::CardSprite(nine)).size, QSize(1065, 1440 + 500));
-        QVERIFY(m_table->surface.sprite(TableModel::CardSprite(m_table->card("71"))).carried);
+        QCOMPARE(app::tableController().MultiCount(), short(2));
+        QCOMPARE(app::tableController().Carried(1), m_table->card("80"));
+        QCOMPARE(app::tableController().Carried(2), m_table->card("71"));
+        QCOMPARE(m_table->surface.sprite(TableController::CardSprite(nine)).size, QSize(1065, 1440 + 500));
+        QVERIFY(m_table->surface.sprite(TableController::CardSprite(m_table->card("71"))).carried);
 
         dragTo(nine, placeOf(0, 3, 0) + QPoint(40, 260));
         // The carried cards follow the dragged one.
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("80"))),
-                 m_table->surface.pos(TableModel::CardSprite(nine)) + QPoint(0, 250));
-        QVERIFY(play().ReleaseCard(nine));
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(m_table->card("80"))),
+                 m_table->surface.pos(TableController::CardSprite(nine)) + QPoint(0, 250));
+        QVERIFY(app::tableController().ReleaseCard(nine));
 
         QCOMPARE(m_table->line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: K0"));
@@ -58,13 +60,13 @@ private slots:
         QCOMPARE(lastTrans().PicID, nine);
         QCOMPARE(lastTrans().mCards, short(2));
         QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::UncoveredTurned));
-        QVERIFY(!play().Dragging());
+        QVERIFY(!app::tableController().Dragging());
         for (short pos = 1; pos <= 3; ++pos) {
-            const SpriteId s = TableModel::CardSprite(play().GetPicID(0, 3, pos));
+            const SpriteId s = TableController::CardSprite(play().GetPicID(0, 3, pos));
             QCOMPARE(m_table->surface.pos(s), QPoint(placeOf(0, 3, 0).x(), placeOf(0, 3, 0).y() + 250 * pos));
             QVERIFY(!m_table->surface.sprite(s).carried);
         }
-        QCOMPARE(m_table->surface.sprite(TableModel::CardSprite(nine)).size, QSize(1065, 1440));
+        QCOMPARE(m_table->surface.sprite(TableController::CardSprite(nine)).size, QSize(1065, 1440));
     }
 
     void aRunNeverGoesToAFoundation()
@@ -72,7 +74,7 @@ private slots:
         m_table->arrange({"tableau 0: 20 A1", "foundation 0: A0"});
         QVERIFY(press("20"));
         dragTo(m_table->card("20"), placeOf(3, 0, 0));
-        QVERIFY(play().ReleaseCard(m_table->card("20")));
+        QVERIFY(app::tableController().ReleaseCard(m_table->card("20")));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 20 A1"));
         QCOMPARE(m_table->recorded(), 0);
@@ -82,27 +84,27 @@ private slots:
     {
         m_table->arrange({"tableau 0: #K0 91 80 71", "tableau 3: T1"});
         const short nine = m_table->card("91");
-        const QPoint origin = m_table->surface.pos(TableModel::CardSprite(nine));
+        const QPoint origin = m_table->surface.pos(TableController::CardSprite(nine));
         QVERIFY(press("91"));
         dragTo(nine, placeOf(0, 3, 0) + QPoint(0, 250));  // same colour: refused
-        QVERIFY(play().ReleaseCard(nine));
+        QVERIFY(app::tableController().ReleaseCard(nine));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #K0 91 80 71"));
         QCOMPARE(m_table->recorded(), 0);
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(nine)), origin);
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("80"))), origin + QPoint(0, 250));
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("71"))), origin + QPoint(0, 500));
-        QVERIFY(!m_table->surface.sprite(TableModel::CardSprite(m_table->card("71"))).carried);
-        QVERIFY(!play().Dragging());
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(nine)), origin);
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(m_table->card("80"))), origin + QPoint(0, 250));
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(m_table->card("71"))), origin + QPoint(0, 500));
+        QVERIFY(!m_table->surface.sprite(TableController::CardSprite(m_table->card("71"))).carried);
+        QVERIFY(!app::tableController().Dragging());
     }
 
     void aReleaseOverItsOwnPileChangesNothing()
     {
         m_table->arrange({"waste 0: 91", "tableau 0: T0"});
-        const QPoint origin = m_table->surface.pos(TableModel::CardSprite(m_table->card("91")));
+        const QPoint origin = m_table->surface.pos(TableController::CardSprite(m_table->card("91")));
         QVERIFY(press("91"));
-        QVERIFY(play().ReleaseCard(m_table->card("91")));
+        QVERIFY(app::tableController().ReleaseCard(m_table->card("91")));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 91"));
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(m_table->card("91"))), origin);
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(m_table->card("91"))), origin);
         QCOMPARE(m_table->recorded(), 0);
     }
 
@@ -110,9 +112,9 @@ private slots:
     {
         m_table->arrange({"tableau 0: #K0 91"});
         QVERIFY(!press("K0"));
-        QCOMPARE(play().MultiCount(), short(0));
-        QVERIFY(!play().ReleaseCard(m_table->card("K0")));
-        play().DoubleClick(m_table->card("K0"));
+        QCOMPARE(app::tableController().MultiCount(), short(0));
+        QVERIFY(!app::tableController().ReleaseCard(m_table->card("K0")));
+        app::tableController().DoubleClick(m_table->card("K0"));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #K0 91"));
         QCOMPARE(m_table->recorded(), 0);
     }
@@ -121,10 +123,10 @@ private slots:
     {
         m_table->arrange({"waste 0: 91", "tableau 0: T0 92"});
         QVERIFY(press("91"));
-        play().PressCard(m_table->card("92"), 10, 10);
-        QVERIFY(play().Dragging());
-        QCOMPARE(play().Origin(), placeOf(2, 0, 0));
-        QCOMPARE(play().PressPoint(), QPoint(500, 300));
+        app::tableController().PressCard(m_table->card("92"), 10, 10);
+        QVERIFY(app::tableController().Dragging());
+        QCOMPARE(app::tableController().Origin(), placeOf(2, 0, 0));
+        QCOMPARE(app::tableController().PressPoint(), QPoint(500, 300));
     }
 
     void hitTests_data()
@@ -150,7 +152,7 @@ private slots:
         const short nine = m_table->card("91");
         QVERIFY(press("91"));
         dragTo(nine, placeOf(0, 1, 0) + offset);
-        QVERIFY(play().ReleaseCard(nine));
+        QVERIFY(app::tableController().ReleaseCard(nine));
         if (expected < 0) QCOMPARE(play().Cell(nine), area::Waste);
         else QCOMPARE(play().CardPlace(nine), (TablePlace{area::Tableau, short(expected), 1}));
     }
@@ -159,25 +161,25 @@ private slots:
     {
         m_table->arrange({"tableau 0: T0", "waste 0: 91"});
         const short nine = m_table->card("91");
-        const SpriteId sprite = TableModel::CardSprite(nine);
+        const SpriteId sprite = TableController::CardSprite(nine);
         const QPoint b = placeOf(0, 0, 0);
         QCOMPARE(b.x(), 1748);
         // Centre 1748.5 rounds to 1748: on the edge, not inside.
         m_table->surface.MoveSprite(sprite, 1748 - 532, b.y());
-        QVERIFY(!play().OnTarget(nine, 0, 0, 0, false));
+        QVERIFY(!app::tableController().OnTarget(nine, 0, 0, 0, false));
         // Centre 1749.5 rounds to 1750: inside.
         m_table->surface.MoveSprite(sprite, 1749 - 532, b.y());
-        QVERIFY(play().OnTarget(nine, 0, 0, 0, false));
+        QVERIFY(app::tableController().OnTarget(nine, 0, 0, 0, false));
         // Vertically the centre is 720 below the top.
         m_table->surface.MoveSprite(sprite, b.x(), b.y() - 720);
-        QVERIFY(!play().OnTarget(nine, 0, 0, 0, false));
+        QVERIFY(!app::tableController().OnTarget(nine, 0, 0, 0, false));
         m_table->surface.MoveSprite(sprite, b.x(), b.y() - 719);
-        QVERIFY(play().OnTarget(nine, 0, 0, 0, false));
+        QVERIFY(app::tableController().OnTarget(nine, 0, 0, 0, false));
         // Loose: any overlap, edges excluded.
         m_table->surface.MoveSprite(sprite, b.x() + 1065, b.y());
-        QVERIFY(!play().OnTarget(nine, 0, 0, 0, true));
+        QVERIFY(!app::tableController().OnTarget(nine, 0, 0, 0, true));
         m_table->surface.MoveSprite(sprite, b.x() + 1064, b.y() + 1439);
-        QVERIFY(play().OnTarget(nine, 0, 0, 0, true));
+        QVERIFY(app::tableController().OnTarget(nine, 0, 0, 0, true));
     }
 
     void aKingFillsAnEmptyPileDroppedOnItsMarker()
@@ -185,7 +187,7 @@ private slots:
         m_table->arrange({"waste 0: K1", "tableau 4:"});
         QVERIFY(press("K1"));
         dragTo(m_table->card("K1"), placeOf(0, 4, 0));
-        QVERIFY(play().ReleaseCard(m_table->card("K1")));
+        QVERIFY(app::tableController().ReleaseCard(m_table->card("K1")));
         QCOMPARE(m_table->line("tableau 4"), QStringLiteral("tableau 4: K1"));
     }
 
@@ -195,7 +197,7 @@ private slots:
         QVERIFY(!press("A0"));
         QVERIFY(press("20"));
         dragTo(m_table->card("20"), placeOf(0, 2, 1));
-        QVERIFY(play().ReleaseCard(m_table->card("20")));
+        QVERIFY(app::tableController().ReleaseCard(m_table->card("20")));
         QCOMPARE(m_table->line("tableau 2"), QStringLiteral("tableau 2: 31 20"));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0"));
     }
@@ -203,7 +205,7 @@ private slots:
     void onlyTopCardsWithoutMultiMove()
     {
         app::definitions().SetHMulti(0);
-        app::layout().BuildLayout();
+        BuildTableLayout();
         m_table->arrange({"tableau 0: 91 80"});
         QVERIFY(!press("91"));
         QVERIFY(press("80"));
@@ -227,23 +229,23 @@ private slots:
         app::game().PauseGame(true);
         QVERIFY(!press("91"));
         QVERIFY(app::game().PauseStatus());
-        play().DoubleClick(m_table->card("A1"));
-        play().PressStockPlace();
+        app::tableController().DoubleClick(m_table->card("A1"));
+        app::tableController().PressStockPlace();
         QCOMPARE(m_table->recorded(), 0);
     }
 
     void doubleClickSendsACardHome()
     {
         m_table->arrange({"waste 0: A2 A1", "tableau 0: 20 #30", "foundation 3: K3"});
-        play().DoubleClick(m_table->card("A1"));
+        app::tableController().DoubleClick(m_table->card("A1"));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A1"));
-        play().DoubleClick(m_table->card("A2"));
+        app::tableController().DoubleClick(m_table->card("A2"));
         QCOMPARE(m_table->line("foundation 1"), QStringLiteral("foundation 1: A2"));
         QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::PlainMove));
         // Not from a foundation, not a covered or face-down card.
-        play().DoubleClick(m_table->card("A1"));
-        play().DoubleClick(m_table->card("20"));
-        play().DoubleClick(m_table->card("30"));
+        app::tableController().DoubleClick(m_table->card("A1"));
+        app::tableController().DoubleClick(m_table->card("20"));
+        app::tableController().DoubleClick(m_table->card("30"));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A1"));
         QCOMPARE(m_table->recorded(), 2);
     }
@@ -266,8 +268,8 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             const short top = play().GetTopPicID(area::Stock, 0);
             press(top);
-            play().ReleaseCard(top);
-            play().DoubleClick(play().GetTopPicID(area::Stock, 0));
+            app::tableController().ReleaseCard(top);
+            app::tableController().DoubleClick(play().GetTopPicID(area::Stock, 0));
         }
         QCOMPARE(play().GetTop(area::Waste, 0), short(7));
         QCOMPARE(m_table->recorded(), 8);
@@ -278,15 +280,15 @@ private:
     bool press(const QString& code) { return press(m_table->card(code)); }
     bool press(short id)
     {
-        play().PressCard(id, 500, 300);
-        return play().Dragging();
+        app::tableController().PressCard(id, 500, 300);
+        return app::tableController().Dragging();
     }
     // Drags the pressed card so that its top-left lies at `to`.
     void dragTo(short id, QPoint to)
     {
-        const QPoint at = m_table->surface.pos(TableModel::CardSprite(id));
-        play().DragCard(id, 500 + to.x() - at.x(), 300 + to.y() - at.y());
-        QCOMPARE(m_table->surface.pos(TableModel::CardSprite(id)), to);
+        const QPoint at = m_table->surface.pos(TableController::CardSprite(id));
+        app::tableController().DragCard(id, 500 + to.x() - at.x(), 300 + to.y() - at.y());
+        QCOMPARE(m_table->surface.pos(TableController::CardSprite(id)), to);
     }
 
     std::unique_ptr<TableFixture> m_table;

@@ -1,9 +1,11 @@
 // The stock and its redeal, the automatic moves to the foundations and the win.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
@@ -23,7 +25,7 @@ QList<short> pile(short cell)
 
 PictureRef stockMarker(const TableFixture& t)
 {
-    return t.surface.picture(TableModel::MarkerSprite(area::Stock, 0));
+    return t.surface.picture(TableController::MarkerSprite(area::Stock, 0));
 }
 
 const QString kAllButKings[4] = {
@@ -51,14 +53,14 @@ private slots:
     {
         const QList<short> stock = pile(area::Stock);
         QCOMPARE(stock.size(), 24);
-        for (int i = 0; i < 24; ++i) play().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
+        for (int i = 0; i < 24; ++i) app::tableController().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
         QList<short> reversed(stock.rbegin(), stock.rend());
         QCOMPARE(pile(area::Waste), reversed);
         for (short id : stock) QCOMPARE(play().FaceMode(id), short(-1));
         QCOMPARE(journal().GetTransTop(), short(24));
 
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(pile(area::Stock), stock);  // the first card dealt is on top again
         QCOMPARE(play().GetTop(area::Waste, 0), short(-1));
         for (short id : stock) QCOMPARE(play().FaceMode(id), short(0));
@@ -76,24 +78,24 @@ private slots:
     void aRedealOfAnEmptyWasteStillCounts()
     {
         m_table->arrange({"stock 0:", "waste 0:"});
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(app::game().RedealsComp(), short(1));
         QCOMPARE(journal().GetTransTop(), short(0));
     }
 
     void theStockMarkerShowsWhetherARedealIsPossible()
     {
-        play().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
         m_table->arrange({"stock 0:", "waste 0: 50"});
-        play().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
         m_table->arrange({"stock 0:", "waste 0:"});
-        play().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
         m_table->arrange({"stock 0: #50", "waste 0:"});
         app::game().SetGame_Running(false);
-        play().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
     }
 
@@ -102,15 +104,15 @@ private slots:
         TableLayout& g = app::layout();
         g.Ext(g.BaseX(), g.BaseY(), g.TotalCards(), 1, QString(), 0, 0);
         m_table->arrange({"stock 0:", "waste 0: 50 60"});
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(m_table->line("stock 0"), QStringLiteral("stock 0: #60 #50"));
         QCOMPARE(g.StockNum(), short(1));
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
-        for (int i = 0; i < 2; ++i) play().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
-        play().PressStockPlace();
+        for (int i = 0; i < 2; ++i) app::tableController().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
+        app::tableController().PressStockPlace();
         QCOMPARE(app::game().RedealsComp(), short(1));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: 50 60"));
-        play().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
     }
 
@@ -131,7 +133,7 @@ private slots:
         m_table->arrange({"tableau 0: 20", "tableau 1: K1 A0", "waste 0: 30"});
         OptionSettings::AutoPlay.Save(1);
         // The Ace goes home by hand; the Two and the Three follow by themselves.
-        play().DoubleClick(m_table->card("A0"));
+        app::tableController().DoubleClick(m_table->card("A0"));
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A0 20 30"));
         QCOMPARE(journal().GetTransTop(), short(3));
     }
@@ -140,7 +142,7 @@ private slots:
     {
         m_table->arrange({"tableau 0: A0", "stock 0: #A1"});
         play().AutoMoveCheck();
-        play().PressCard(m_table->card("A1"), 10, 10);
+        app::tableController().PressCard(m_table->card("A1"), 10, 10);
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
         QCOMPARE(m_table->line("waste 0"), QStringLiteral("waste 0: A1"));
         // Switched on, the next scan takes everything that fits.
@@ -154,7 +156,7 @@ private slots:
     {
         m_table->arrange({"stock 0: #K0 #A3"});
         OptionSettings::AutoPlay.Save(1);
-        play().PressCard(m_table->card("K0"), 10, 10);
+        app::tableController().PressCard(m_table->card("K0"), 10, 10);
         QCOMPARE(m_table->line("foundation 0"), QStringLiteral("foundation 0: A3"));
         QCOMPARE(journal().Trans(1).tMod, std::int32_t(TableModel::StockDealt));
         QCOMPARE(journal().Trans(2).tMod, std::int32_t(TableModel::PlainMove));
@@ -164,7 +166,7 @@ private slots:
     {
         m_table->arrange({"tableau 0: A0", "tableau 1: 50", "stock 0:", "waste 0: 60"});
         OptionSettings::AutoPlay.Save(1);
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
         play().MoveCard(m_table->card("50"), area::Tableau, 2, 0, TableModel::JournalMove, 0, 0, -1);
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: A0"));
@@ -189,7 +191,7 @@ private slots:
         // Foundations up in any suit: an Ace fits a full pile's King by the
         // wrap, but that pile takes no 14th card; the next pile must get it.
         app::definitions().Goal(4, 0, 0);
-        app::layout().BuildLayout();
+        BuildTableLayout();
         QVERIFY(play().Init(1));
         m_table->startGame();
         m_table->arrange({"foundation 0: A0 21 32 43 50 61 72 83 90 T1 J2 Q3 K0", "tableau 0: A1"});
@@ -218,11 +220,11 @@ private slots:
             app::game().SetGame_Status(0);
         });
         OptionSettings::AutoPlay.Save(autoplay ? 1 : 0);
-        play().DoubleClick(m_table->card("K0"));
+        app::tableController().DoubleClick(m_table->card("K0"));
         if (!autoplay) {
             QCOMPARE(opened, 0);
-            play().DoubleClick(m_table->card("K1"));
-            play().DoubleClick(m_table->card("K2"));
+            app::tableController().DoubleClick(m_table->card("K1"));
+            app::tableController().DoubleClick(m_table->card("K2"));
         }
         QCOMPARE(app::table().CardsHome(), short(52));
         QCOMPARE(opened, 1);

@@ -3,7 +3,7 @@
 // two files stand for one name, and dealt by quorrel-cli.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "platform/IFileSystem.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"

@@ -5,6 +5,7 @@
 #include "engine/Twips.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
@@ -59,10 +60,10 @@ private slots:
         QVERIFY(play().MoveCard(nine, area::Tableau, 1, 1, TableModel::PlainMove, 0, 0, -1));
         QCOMPARE(play().GetTop(area::Tableau, 0), short(-1));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1 90"));
-        const SpriteId marker = TableModel::MarkerSprite(area::Tableau, 0);
+        const SpriteId marker = TableController::MarkerSprite(area::Tableau, 0);
         QVERIFY(m_table->surface.isVisible(marker));
         QCOMPARE(m_table->surface.pos(marker),
-                 QPoint(app::layout().GetCordX(0, 0, 0), app::layout().GetCordY(0, 0, 0)));
+                 QPoint(app::layout().GetCordX(0, 0, 0), app::table().GetCordY(0, 0, 0)));
     }
 
     void uncoveringAFaceDownCardTurnsItAndRecordsKind3()
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         const short five = m_table->card("50");
         QCOMPARE(play().FaceMode(five), short(-1));
-        QCOMPARE(m_table->surface.picture(TableModel::CardSprite(five)), (PictureRef{PictureKind::Face, 5}));
+        QCOMPARE(m_table->surface.picture(TableController::CardSprite(five)), (PictureRef{PictureKind::Face, 5}));
         QCOMPARE(m_table->recorded(), 1);
         QCOMPARE(lastTrans().tMod, std::int32_t(TableModel::UncoveredTurned));
         QCOMPARE(lastTrans().SCell, short(0));
@@ -97,10 +98,10 @@ private slots:
         QCOMPARE(play().GetTop(0, 1), short(3));
         QCOMPARE(lastTrans().mCards, short(2));
         // Each card lies above the one it rests on.
-        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("82")),
-                                         TableModel::CardSprite(m_table->card("93"))));
-        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("93")),
-                                         TableModel::CardSprite(m_table->card("T1"))));
+        QVERIFY(m_table->surface.isAbove(TableController::CardSprite(m_table->card("82")),
+                                         TableController::CardSprite(m_table->card("93"))));
+        QVERIFY(m_table->surface.isAbove(TableController::CardSprite(m_table->card("93")),
+                                         TableController::CardSprite(m_table->card("T1"))));
     }
 
     void aFullFoundationTakesNoFourteenthCard()
@@ -162,14 +163,14 @@ private slots:
     {
         m_table->arrange({"tableau 0: 90", "tableau 1: T1"});
         const short nine = m_table->card("90");
-        const SpriteId sprite = TableModel::CardSprite(nine);
+        const SpriteId sprite = TableController::CardSprite(nine);
         m_table->surface.MoveSprite(sprite, 1000, 3000);
         m_table->surface.traceMoves = true;
         m_table->surface.trace.clear();
         const int stepsBefore = m_table->surface.animationSteps;
         play().PlaceCard(nine, 0, 1, 1, 3, -1, true);
         const int x = app::layout().GetCordX(0, 1, 1);
-        const int y = app::layout().GetCordY(0, 1, 1);
+        const int y = app::table().GetCordY(0, 1, 1);
         QCOMPARE(m_table->surface.animationSteps - stepsBefore, 3);
         QCOMPARE(m_table->surface.trace.size(), 3);
         const double dx = x - 1000, dy = y - 3000;
@@ -178,21 +179,21 @@ private slots:
                      QPoint(RoundToInt(1000 + dx * i / 3), RoundToInt(3000 + dy * i / 3)));
         }
         QCOMPARE(m_table->surface.trace.last().second, QPoint(x, y));
-        QVERIFY(m_table->surface.isAbove(sprite, TableModel::CardSprite(m_table->card("T1"))));
+        QVERIFY(m_table->surface.isAbove(sprite, TableController::CardSprite(m_table->card("T1"))));
     }
 
     void clearAllEmptiesTheTable()
     {
         RecordingSurface& s = m_table->surface;
-        s.SetSize(TableModel::CardSprite(0), 1065, 2000);
+        s.SetSize(TableController::CardSprite(0), 1065, 2000);
         play().ClearAll();
         QCOMPARE(s.createdCount(SpriteKind::Card), 0);
         QCOMPARE(s.createdCount(SpriteKind::Home), 0);
         QCOMPARE(s.createdCount(SpriteKind::Right), 0);
-        QVERIFY(!s.isVisible(TableModel::CardSprite(0)));
+        QVERIFY(!s.isVisible(TableController::CardSprite(0)));
         QVERIFY(!s.isVisible({SpriteKind::Stock, 0}));
         QVERIFY(!s.isVisible({SpriteKind::Waste, 0}));
-        QCOMPARE(s.sprite(TableModel::CardSprite(0)).size, QSize(1065, 1440));
+        QCOMPARE(s.sprite(TableController::CardSprite(0)).size, QSize(1065, 1440));
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
         QCOMPARE(play().GetTop(area::Tableau, 6), short(-1));
         QCOMPARE(play().BaseCard(), short(0));
@@ -205,14 +206,14 @@ private slots:
     void changeDecksPutsTheBackOnEveryFaceDownCard()
     {
         for (short id = 0; id < 52; ++id)
-            m_table->surface.SetPicture(TableModel::CardSprite(id), {PictureKind::Marker, 0});
-        play().ChangeDecks();
-        QCOMPARE(play().BackPicture(), int(BackgroundSettings::GetDeckIndex()));
+            m_table->surface.SetPicture(TableController::CardSprite(id), {PictureKind::Marker, 0});
+        app::tableController().ChangeDecks();
+        QCOMPARE(app::tableController().BackPicture(), int(BackgroundSettings::GetDeckIndex()));
         int backs = 0;
         for (short id = 0; id < 52; ++id) {
-            const PictureRef shown = m_table->surface.picture(TableModel::CardSprite(id));
+            const PictureRef shown = m_table->surface.picture(TableController::CardSprite(id));
             if (play().FaceMode(id) == 0) {
-                QCOMPARE(shown, (PictureRef{PictureKind::Back, play().BackPicture()}));
+                QCOMPARE(shown, (PictureRef{PictureKind::Back, app::tableController().BackPicture()}));
                 ++backs;
             } else {
                 QCOMPARE(shown, (PictureRef{PictureKind::Marker, 0}));

@@ -3,7 +3,7 @@
 // a refused file leaves the game in play as it was.
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
 #include "journal/GameFileReplay.h"

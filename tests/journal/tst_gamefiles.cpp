@@ -1,10 +1,11 @@
 // Game files: the written form, reading back, broken and mutated files,
 // the open and save dialogs and the saved-games list.
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
@@ -43,7 +44,7 @@ void playSomeMoves()
             break;
         }
     }
-    play().PressStockPlace();
+    app::tableController().PressStockPlace();
     for (int i = 0; i < 3; ++i) play().StockDeal();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/TableFixture.h"
@@ -37,7 +38,7 @@ private slots:
         const QString dealtWaste = m_table->line("waste 0");
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
         const short firstDealt = play().GetPicID(area::Waste, 0, 0);
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(play().GetTop(area::Stock, 0), short(23));
         QCOMPARE(play().GetTopPicID(area::Stock, 0), firstDealt);
         QCOMPARE(play().FaceMode(firstDealt), short(0));
@@ -113,8 +114,8 @@ private slots:
         QVERIFY(app::game().Undo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: #50 90"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1"));
-        QVERIFY(m_table->surface.isAbove(TableModel::CardSprite(m_table->card("90")),
-                                         TableModel::CardSprite(m_table->card("50"))));
+        QVERIFY(m_table->surface.isAbove(TableController::CardSprite(m_table->card("90")),
+                                         TableController::CardSprite(m_table->card("50"))));
         QVERIFY(app::game().Redo(speed));
         QCOMPARE(m_table->line("tableau 0"), QStringLiteral("tableau 0: 50"));
         QCOMPARE(m_table->line("tableau 1"), QStringLiteral("tableau 1: T1 90"));
@@ -161,7 +162,7 @@ private slots:
             short speed = 0;
             QVERIFY(app::game().Undo(speed));
         }
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         play().StockDeal();
         QCOMPARE(journal().GetTransTop(), short(7));
         QCOMPARE(journal().Multi(4), short(1));
@@ -176,7 +177,7 @@ private slots:
     {
         const QStringList dealt = m_table->table();
         dealFromStock(24);
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         play().StockDeal();
         const QStringList end = m_table->table();
         short speed = 5;
@@ -325,14 +326,14 @@ private slots:
         for (int i = 0; i < Journal::kMaxTransactions - 1; ++i)
             QVERIFY(play().MoveCard(king, 0, short(1 - play().Pile(king)), 0, TableModel::PlainMove, 0, 0, -1));
         const QStringList before = m_table->table();
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(m_table->table(), before);
         QCOMPARE(app::game().RedealsComp(), short(0));
         QCOMPARE(m_table->prompts.messages.size(), 1);
 
         short speed = 0;
         QVERIFY(app::game().Undo(speed));
-        play().PressStockPlace();
+        app::tableController().PressStockPlace();
         QCOMPARE(journal().GetTransID(), short(32767));
         QCOMPARE(play().GetTop(area::Stock, 0), short(1));
         QCOMPARE(app::game().RedealsComp(), short(1));

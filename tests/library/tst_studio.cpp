@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/SelectCatalog.h"
 #include "library/Studio.h"
 #include "library/StudioChoices.h"

@@ -1,7 +1,7 @@
 // The game editor's win rate: the figures of a sample of deals and their
 // text, and an estimate called off by the next one.
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/WinRateSample.h"
 #include "support/ScriptedSolves.h"
 #include "support/TableFixture.h"

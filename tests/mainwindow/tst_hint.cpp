@@ -3,9 +3,10 @@
 // be chosen (positions that cannot be won, searches that take their time).
 #include "core/App.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "mainwindow/DealStatus.h"
 #include "mainwindow/HintRequest.h"
@@ -101,10 +102,10 @@ private slots:
         } else {
             QCOMPARE(int(hint.Found()->move.kind), int(Move::Deal));
         }
-        QCOMPARE(hint.MovingSprites(), QList<SpriteId>{TableModel::CardSprite(m_table->card(moving))});
+        QCOMPARE(hint.MovingSprites(), QList<SpriteId>{TableController::CardSprite(m_table->card(moving))});
         const TablePile place = TablePileOf(to);
-        const SpriteId expected = target == QLatin1String("marker") ? TableModel::MarkerSprite(place.cell, place.pile)
-                                                                   : TableModel::CardSprite(m_table->card(target));
+        const SpriteId expected = target == QLatin1String("marker") ? TableController::MarkerSprite(place.cell, place.pile)
+                                                                   : TableController::CardSprite(m_table->card(target));
         QCOMPARE(hint.TargetSprite(), std::optional<SpriteId>(expected));
         QCOMPARE(hint.Text(), text);
         QVERIFY(!hint.Outdated());

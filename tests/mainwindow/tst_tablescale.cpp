@@ -1,9 +1,11 @@
 // The scale of the table: the whole layout of each game, with room for its
 // longest pile, fits the view, centred, between a readable and a largest card.
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/TableSetup.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "mainwindow/TableScale.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -18,7 +20,7 @@ QRect boundsOf(const QString& game, short piles = 0)
         return {};
     if (piles > 0)
         def.SetHPiles(piles);
-    app::layout().BuildLayout();
+    BuildTableLayout();
     return TableScale::PlannedBounds(app::layout());
 }
 
@@ -115,14 +117,14 @@ private slots:
         TableModel& table = app::table();
         QCOMPARE(table.GetTop(area::Tableau, 6), short(18));
         const short last = table.GetTopPicID(area::Tableau, 6);
-        const QRect lastCard(m_table->surface.SpritePos(TableModel::CardSprite(last)),
+        const QRect lastCard(m_table->surface.SpritePos(TableController::CardSprite(last)),
                              QSize(TableModel::kCardWidth, TableModel::kCardHeight));
         QVERIFY(bounds.contains(lastCard));
         QCOMPARE(bounds.bottom(), lastCard.bottom());
         // The deepest stock is inside too.
         const int deepest = app::layout().TotalCards() - 1;
         QVERIFY(bounds.contains(QPoint(app::layout().GetCordX(area::Stock, 0, deepest),
-                                       app::layout().GetCordY(area::Stock, 0, deepest))));
+                                       app::table().GetCordY(area::Stock, 0, deepest))));
     }
 
     void pixelsAndTwipsMapBothWays_data()

@@ -2,8 +2,9 @@
 // lines that the table plays to the win, and "not winnable" answers that a
 // second search, trying moves in another order, confirms.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -307,7 +308,7 @@ private slots:
         int compared = 0;
         for (const GameDefinition& def : {nine, reversed}) {
             app::definitions().SetDefinition(def);
-            app::layout().BuildLayout();
+            BuildTableLayout();
             for (int deal = 1; deal <= 16; ++deal) {
                 QVERIFY(app::table().Init(deal));
                 const Position dealt = PositionOfTable(app::table(), app::layout());

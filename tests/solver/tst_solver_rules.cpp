@@ -3,8 +3,9 @@
 // autoplay on and off, the solver lists exactly the moves the table allows,
 // and each move leaves both with the same table.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/LegalMoves.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
@@ -81,7 +82,7 @@ void playAlongside(const GameDefinition& def, int number, bool autoplay, int ste
 {
     OptionSettings::AutoPlay.Save(autoplay ? 1 : 0);
     app::definitions().SetDefinition(def);
-    app::layout().BuildLayout();
+    BuildTableLayout();
     QVERIFY(app::table().Init(number));
     app::game().SetGame_Running(true);
     app::game().SetGame_Status(1);

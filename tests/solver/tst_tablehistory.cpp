@@ -2,8 +2,9 @@
 // table, against the table itself: a numbered deal made from the rules
 // alone, and the positions that pressing Undo leads back to.
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -66,7 +67,7 @@ private slots:
                 def.HPiles = qint16(piles);
                 app::definitions().SetDefinition(def);
             }
-            app::layout().BuildLayout();
+            BuildTableLayout();
             QVERIFY(app::table().Init(number));
             const Position made = DealtPosition(app::definitions().Definition(), number);
             QVERIFY2(samePosition(made, onTable()), qPrintable(made.Text(kMaxTableau) + "\n---\n"

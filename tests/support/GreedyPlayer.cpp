@@ -1,6 +1,7 @@
 #include "support/GreedyPlayer.h"
 
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/Game.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -16,7 +17,7 @@ bool sendCardHome(short picID)
 {
     if (picID < 0 || play().FaceMode(picID) != -1) return false;
     const short before = app::table().CardsHome();
-    play().DoubleClick(picID);
+    app::tableController().DoubleClick(picID);
     return app::table().CardsHome() > before;
 }
 
@@ -74,7 +75,7 @@ bool PlayGreedily(int maxActions, const std::function<bool()>& done, bool sendHo
         } else if (play().GetTop(area::Stock, 0) >= 0) {
             play().StockDeal();
         } else if (play().GetTop(area::Waste, 0) >= 0 && ++redealsWithoutProgress <= 2) {
-            play().PressStockPlace();
+            app::tableController().PressStockPlace();
         } else {
             return false;
         }

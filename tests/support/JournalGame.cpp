@@ -1,6 +1,7 @@
 #include "support/JournalGame.h"
 
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/Game.h"
 #include "engine/TableModel.h"
 #include "settings/OptionSettings.h"
@@ -15,7 +16,7 @@ bool Play()
     if (!app::game().PlayNumber(QStringLiteral("Klondike"), 4711)) return false;
     TableModel& play = app::table();
     for (int i = 0; i < FirstDealt; ++i) play.StockDeal();
-    play.PressStockPlace();
+    app::tableController().PressStockPlace();
     for (int i = 0; i < Transactions - RedealEnd; ++i) play.StockDeal();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Lifecycle.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,9 +1,10 @@
 #include "support/TableFixture.h"
 
 #include "core/App.h"
+#include "core/TableSetup.h"
 #include "core/Game.h"
 #include "engine/TablePrinter.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
@@ -58,7 +59,7 @@ std::unique_ptr<TableFixture> TableFixture::FreshSession(bool autoPlay, const QS
 bool TableFixture::deal(const QString& game, const QVariant& number)
 {
     if (!app::definitions().Init(game)) return false;
-    app::layout().BuildLayout();
+    BuildTableLayout();
     return app::table().Init(number);
 }
 

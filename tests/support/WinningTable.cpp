@@ -1,6 +1,7 @@
 #include "support/WinningTable.h"
 
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "core/Game.h"
 #include "engine/TableModel.h"
 #include "settings/OptionSettings.h"
@@ -23,5 +24,5 @@ void ArrangeOneMoveFromWin(TableFixture& table, int seconds)
 
 void PlayTheLastCard(TableFixture& table)
 {
-    app::table().DoubleClick(table.card(QStringLiteral("K3")));
+    app::tableController().DoubleClick(table.card(QStringLiteral("K3")));
 }

@@ -2,6 +2,7 @@
 
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
+#include "mainwindow/TableController.h"
 #include "engine/TableModel.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/Pictures.h"
@@ -116,7 +117,7 @@ void CardDeckDialog::ok()
 {
     hide();
     BackgroundSettings::SaveDeckIndex(qint16(m_deck));
-    app::table().ChangeDecks();
+    app::tableController().ChangeDecks();
     app::pictures().ReleaseAppearance();
     accept();
 }

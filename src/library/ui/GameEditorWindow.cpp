@@ -1,7 +1,7 @@
 #include "library/ui/GameEditorWindow.h"
 
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/WinRateSample.h"
 #include "settings/OptionSettings.h"
 #include "library/Studio.h"

@@ -1,7 +1,7 @@
 #include "library/ui/NewGameWizard.h"
 
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/Studio.h"
 #include "library/ui/StudioChoiceControls.h"
 #include "library/ui/StudioPreview.h"

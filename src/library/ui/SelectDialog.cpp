@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/SelectCatalog.h"
 #include "library/SelectSettings.h"
 #include "library/ui/LibraryIcons.h"

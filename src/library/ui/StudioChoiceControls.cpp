@@ -1,7 +1,7 @@
 #include "library/ui/StudioChoiceControls.h"
 
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/ui/StudioChoiceIcons.h"
 
 #include <QCheckBox>

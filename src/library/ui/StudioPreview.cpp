@@ -1,7 +1,7 @@
 #include "library/ui/StudioPreview.h"
 
 #include "core/App.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "platform/Pictures.h"
 
 #include <QImage>

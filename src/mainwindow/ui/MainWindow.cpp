@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/Lifecycle.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "library/ui/SelectDialog.h"
 #include "mainwindow/MenuEntries.h"
@@ -114,24 +115,24 @@ void MainWindow::connectTable()
             showKeyboard();
         }
         if (app::IsCreated())
-            app::table().PressCard(picID, x, y);
+            app::tableController().PressCard(picID, x, y);
     });
     connect(m_table, &TableView::CardDragged, this, [](short picID, int x, int y) {
         if (app::IsCreated())
-            app::table().DragCard(picID, x, y);
+            app::tableController().DragCard(picID, x, y);
     });
     connect(m_table, &TableView::CardReleased, this, [](short picID) {
         if (app::IsCreated())
-            app::table().ReleaseCard(picID);
+            app::tableController().ReleaseCard(picID);
     });
     connect(m_table, &TableView::CardDoubleClicked, this, [](short picID) {
         if (app::IsCreated())
-            app::table().DoubleClick(picID);
+            app::tableController().DoubleClick(picID);
     });
     connect(m_table, &TableView::StockPlaceClicked, this, [this] {
         clearHint();
         if (app::IsCreated())
-            app::table().PressStockPlace();
+            app::tableController().PressStockPlace();
     });
     // QUORREL_BENCH=1: when the table is first painted, the time (ms since
     // the epoch) and where the table lies on the screen, for the scripts in tools/.
@@ -226,7 +227,7 @@ void MainWindow::Load(const QString& commandLine)
 
 bool MainWindow::Busy() const
 {
-    return app::IsCreated() && app::table().Dragging();
+    return app::IsCreated() && app::tableController().Dragging();
 }
 
 void MainWindow::RunCommand(const QString& key)
@@ -319,7 +320,7 @@ void MainWindow::showKeyboard()
     }
     QList<SpriteId> held;
     for (short card : m_keyboard.HeldCards())
-        held.append(TableModel::CardSprite(card));
+        held.append(TableController::CardSprite(card));
     m_table->SetKeyboardMarks(m_keyboard.FocusSprite(), held);
     m_table->SetAccessiblePiles(m_keyboard.PileNames(), m_keyboard.FocusIndex(), m_keyboard.FocusName());
 }
@@ -335,7 +336,7 @@ void MainWindow::TitleTick()
 {
     guardedTick(m_inTitleTick, [] {
         app::game().Update_Title();
-        app::table().UpdateStockMarker();
+        app::tableController().UpdateStockMarker();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "appearance/ui/CardDeckDialog.h"
 #include "core/App.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "platform/Pictures.h"
 #include "support/GuiTestMain.h"
 #include "support/TableFixture.h"
@@ -43,7 +44,7 @@ Backs backsOnTable(const RecordingSurface& surface)
     Backs b;
     TableModel& play = app::table();
     for (short id = 0; id < play.TotalCards(); ++id) {
-        const PictureRef shown = surface.picture(TableModel::CardSprite(id));
+        const PictureRef shown = surface.picture(TableController::CardSprite(id));
         if (play.FaceMode(id) == 0) {
             b.downBacks.insert(shown.kind == PictureKind::Back ? shown.id : -1);
         } else if (shown != PictureRef{PictureKind::Face, play.Face(id)}) {

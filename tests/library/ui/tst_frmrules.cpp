@@ -2,7 +2,7 @@
 // the page of the named game, in its colours.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/RulesPage.h"
 #include "library/RulesWindowHandlers.h"
 #include "library/ui/RulesWindow.h"

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "core/GameCatalogue.h"
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 #include "library/Studio.h"
 #include "library/ui/EditGameDialog.h"
 #include "library/WinRateSample.h"

@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "mainwindow/DealStatus.h"
 #include "mainwindow/HintRequest.h"
 #include "mainwindow/ReplayControl.h"
@@ -91,18 +92,18 @@ private slots:
         QFETCH(QString, action);
         showHint();
         TableView* table = window->Table();
-        QCOMPARE(table->HintMoving(), QList<SpriteId>{TableModel::CardSprite(fixture->card("K0"))});
-        QCOMPARE(table->HintTarget(), std::optional<SpriteId>(TableModel::CardSprite(fixture->card("Q0"))));
+        QCOMPARE(table->HintMoving(), QList<SpriteId>{TableController::CardSprite(fixture->card("K0"))});
+        QCOMPARE(table->HintTarget(), std::optional<SpriteId>(TableController::CardSprite(fixture->card("Q0"))));
         QCOMPARE(statusText(), QStringLiteral("Hint: move the King of Spades to foundation 1."));
         QCOMPARE(table->Note(), statusText());
         if (action == QLatin1String("press")) {
-            const QRect card = table->PixelRect(TableModel::CardSprite(fixture->card("K0")));
+            const QRect card = table->PixelRect(TableController::CardSprite(fixture->card("K0")));
             QTest::mousePress(table, Qt::LeftButton, {}, card.center());
             QTest::mouseRelease(table, Qt::LeftButton, {}, card.center());
         } else if (action == QLatin1String("key")) {
             QTest::keyClick(table, Qt::Key_D);
         } else if (action == QLatin1String("move")) {
-            app::table().DoubleClick(fixture->card("K0"));
+            app::tableController().DoubleClick(fixture->card("K0"));
             window->EnablingTick();
         } else {
             window->RunCommand(action);

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "mainwindow/ReplayControl.h"
 #include "mainwindow/ui/MainCommands.h"
@@ -76,9 +77,9 @@ class TestMainWindow : public QObject {
                 int previous = -1;
                 for (short pos = 0; pos <= play().GetTop(cell, pile); ++pos) {
                     const short card = play().GetPicID(cell, pile, pos);
-                    const SpriteId sprite = TableModel::CardSprite(card);
+                    const SpriteId sprite = TableController::CardSprite(card);
                     if (cell != area::Tableau || play().FaceMode(card) == -1)
-                        QCOMPARE(view->SpritePos(sprite), QPoint(games.GetCordX(cell, pile, pos), games.GetCordY(cell, pile, pos)));
+                        QCOMPARE(view->SpritePos(sprite), QPoint(games.GetCordX(cell, pile, pos), app::table().GetCordY(cell, pile, pos)));
                     const int drawn = order.indexOf(sprite);
                     QVERIFY(drawn > previous);
                     previous = drawn;
@@ -158,7 +159,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const short top = play().GetTopPicID(area::Tableau, 6);
-        const QPoint at = window->Table()->PixelRect(TableModel::CardSprite(top)).center();
+        const QPoint at = window->Table()->PixelRect(TableController::CardSprite(top)).center();
         sendMouse(window->Table(), QEvent::MouseButtonPress, at);
         sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
         QVERIFY(!app::game().PauseStatus());
@@ -331,7 +332,7 @@ private slots:
                 QCOMPARE(journal().GetTransID(), steps);
             }
             if (fired == 9) {
-                const QPoint at = window->Table()->PixelRect(TableModel::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
+                const QPoint at = window->Table()->PixelRect(TableController::CardSprite(play().GetTopPicID(area::Tableau, 0))).center();
                 sendMouse(window->Table(), QEvent::MouseButtonPress, at);
                 sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
                 sendMouse(window->Table(), QEvent::MouseButtonDblClick, at);

@@ -2,6 +2,7 @@
 #include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "mainwindow/TableController.h"
 #include "mainwindow/TableScale.h"
 #include "mainwindow/ui/TableView.h"
 #include "settings/OptionSettings.h"
@@ -56,9 +57,9 @@ class TestTableView : public QObject {
     // The view's presses, drags and releases go to the table, as the main window hands them.
     static void handPointerToTable(TableView& view)
     {
-        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::table().PressCard(id, x, y); });
-        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::table().DragCard(id, x, y); });
-        connect(&view, &TableView::CardReleased, [](short id) { app::table().ReleaseCard(id); });
+        connect(&view, &TableView::CardPressed, [](short id, int x, int y) { app::tableController().PressCard(id, x, y); });
+        connect(&view, &TableView::CardDragged, [](short id, int x, int y) { app::tableController().DragCard(id, x, y); });
+        connect(&view, &TableView::CardReleased, [](short id) { app::tableController().ReleaseCard(id); });
     }
 
 private slots:
@@ -249,18 +250,18 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        const SpriteId nine = TableModel::CardSprite(table.card("91"));
-        const SpriteId eight = TableModel::CardSprite(table.card("80"));
-        const SpriteId seven = TableModel::CardSprite(table.card("71"));
+        const SpriteId nine = TableController::CardSprite(table.card("91"));
+        const SpriteId eight = TableController::CardSprite(table.card("80"));
+        const SpriteId seven = TableController::CardSprite(table.card("71"));
         // Pressed where only the nine shows: above the eight lying on it.
         const QPoint grip = view.PixelRect(nine).topLeft() + QPoint(30, 8);
         QCOMPARE(*view.SpriteAt(grip), nine);
         sendMouse(&view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-        QVERIFY(app::table().Dragging());
+        QVERIFY(app::tableController().Dragging());
         QCOMPARE(view.DrawingOrder().mid(view.DrawingOrder().size() - 3), (QList<SpriteId>{nine, eight, seven}));
 
         const TableLayout& games = app::layout();
-        const QPoint target(TableView::ToPixels(games.GetCordX(0, 3, 1)), TableView::ToPixels(games.GetCordY(0, 3, 1)));
+        const QPoint target(TableView::ToPixels(games.GetCordX(0, 3, 1)), TableView::ToPixels(app::table().GetCordY(0, 3, 1)));
         const QPoint to = target + QPoint(30, 8);
         sendMouse(&view, QEvent::MouseMove, (grip + to) / 2, Qt::LeftButton);
         sendMouse(&view, QEvent::MouseMove, to, Qt::LeftButton);
@@ -269,10 +270,10 @@ private slots:
         QCOMPARE(view.SpritePos(seven), view.SpritePos(nine) + QPoint(0, 500));
 
         sendMouse(&view, QEvent::MouseButtonRelease, to, Qt::NoButton);
-        QVERIFY(!app::table().Dragging());
+        QVERIFY(!app::tableController().Dragging());
         QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
         QCOMPARE(table.recorded(), 1);
-        QCOMPARE(view.SpritePos(seven), QPoint(games.GetCordX(0, 3, 3), games.GetCordY(0, 3, 3)));
+        QCOMPARE(view.SpritePos(seven), QPoint(games.GetCordX(0, 3, 3), app::table().GetCordY(0, 3, 3)));
         app::setSurface(nullptr);
     }
 
@@ -314,10 +315,10 @@ private slots:
         QCOMPARE(scale.CardPixels().width(), cardPixels > 0 ? cardPixels : 71);
         const auto pixelOf = [&](QPoint twips) { return QPoint(scale.ToPixelsX(twips.x()), scale.ToPixelsY(twips.y())); };
 
-        const SpriteId king = TableModel::CardSprite(table.card("K0"));
-        const SpriteId nine = TableModel::CardSprite(table.card("91"));
-        const SpriteId eight = TableModel::CardSprite(table.card("80"));
-        const SpriteId emptyPile = TableModel::MarkerSprite(area::Tableau, 1);
+        const SpriteId king = TableController::CardSprite(table.card("K0"));
+        const SpriteId nine = TableController::CardSprite(table.card("91"));
+        const SpriteId eight = TableController::CardSprite(table.card("80"));
+        const SpriteId emptyPile = TableController::MarkerSprite(area::Tableau, 1);
         // Just inside the edges the sprite's own and its neighbours' places meet.
         QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(king) + QPoint(500, 30))), king);
         QCOMPARE(*view.SpriteAt(pixelOf(view.SpritePos(nine) + QPoint(500, 230))), nine);
@@ -329,13 +330,13 @@ private slots:
         const QPoint inside(450, 120);
         const QPoint grip = pixelOf(view.SpritePos(nine) + inside);
         sendMouse(&view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-        QVERIFY(app::table().Dragging());
+        QVERIFY(app::tableController().Dragging());
         const double pixelTwips = 1 / scale.pixelsPerTwip;
         QVERIFY(std::abs(pressed.first().at(1).toInt() - inside.x()) <= pixelTwips);
         QVERIFY(std::abs(pressed.first().at(2).toInt() - inside.y()) <= pixelTwips);
 
         const TableLayout& games = app::layout();
-        const QPoint target(games.GetCordX(0, 3, 1), games.GetCordY(0, 3, 1));
+        const QPoint target(games.GetCordX(0, 3, 1), app::table().GetCordY(0, 3, 1));
         const QPoint to = pixelOf(target + inside);
         sendMouse(&view, QEvent::MouseMove, (grip + to) / 2, Qt::LeftButton);
         sendMouse(&view, QEvent::MouseMove, to, Qt::LeftButton);
@@ -344,7 +345,7 @@ private slots:
         sendMouse(&view, QEvent::MouseButtonRelease, to, Qt::NoButton);
         QCOMPARE(table.line("tableau 3"), QStringLiteral("tableau 3: T2 91 80 71"));
         QCOMPARE(table.recorded(), 1);
-        QCOMPARE(view.PixelRect(eight).topLeft(), pixelOf(QPoint(games.GetCordX(0, 3, 2), games.GetCordY(0, 3, 2))));
+        QCOMPARE(view.PixelRect(eight).topLeft(), pixelOf(QPoint(games.GetCordX(0, 3, 2), app::table().GetCordY(0, 3, 2))));
         app::setSurface(nullptr);
     }
 

@@ -1,4 +1,4 @@
-#include "engine/Definitions.h"
+#include "core/Definitions.h"
 
 #include "core/App.h"
 #include "core/TextForms.h"
