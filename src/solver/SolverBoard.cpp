@@ -20,8 +20,14 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
         for (int u = 0; u < kCards; ++u)
             if ((m_tableauFits[l] >> u) & 1) m_parents[u] |= std::uint64_t(1) << l;
     for (int p = 0; p < kPileCount; ++p) rehash(p, 0);
-    for (int p : {kStock, kWaste})
-        for (int i = 0; i < m_pos.pile(p).size; ++i) m_talonMask |= std::uint64_t(1) << m_pos.pile(p).cards[i];
+    for (int p = 0; p < kPileCount; ++p) {
+        for (int i = 0; i < m_pos.pile(p).size; ++i) {
+            const std::uint64_t card = std::uint64_t(1) << m_pos.pile(p).cards[i];
+            m_present |= card;
+            if (p == kStock || p == kWaste) m_talonMask |= card;
+            if (IsFoundation(p)) m_homeCards |= card;
+        }
+    }
     // Up or down in suit from the base rank (foundations always wrap): the
     // cards of a suit go home in one fixed order.
     const int step = rules.foundationOrder == 0 ? 1 : rules.foundationOrder == 5 ? -1 : 0;
@@ -104,14 +110,16 @@ void Board::cardsMoved(int from, int to, const CardCode* cards, int count, bool 
         if (IsFoundation(p)) m_homeStale = true;
         if (IsTableau(p)) m_tableauStale = true;
     }
-    const bool talonFrom = from == kStock || from == kWaste;
-    const bool talonTo = to == kStock || to == kWaste;
-    if (talonFrom == talonTo) return;
     std::uint64_t moved = 0;
     for (int i = 0; i < count; ++i) moved |= std::uint64_t(1) << cards[i];
-    // Away from the talon, or back to it on undo.
-    if (talonFrom != back) m_talonMask &= ~moved;
-    else m_talonMask |= moved;
+    // The cards of a pile kind they leave, or (on undo) come back to.
+    const auto update = [&](std::uint64_t& mask, bool inFrom, bool inTo) {
+        if (inFrom == inTo) return;
+        if (inFrom != back) mask &= ~moved;
+        else mask |= moved;
+    };
+    update(m_talonMask, from == kStock || from == kWaste, to == kStock || to == kWaste);
+    update(m_homeCards, IsFoundation(from), IsFoundation(to));
 }
 
 bool Board::HasStuckCard() const
@@ -142,52 +150,49 @@ bool Board::HasCardNeverHome() const
 {
     if (!m_homeInSuit) return false;
     const auto bit = [](CardCode c) { return std::uint64_t(1) << c; };
-    std::uint64_t home = 0, freed = m_talonMask, present = 0;
-    for (int f = kFirstFoundation; f < kPileCount; ++f)
-        for (int i = 0; i < m_pos.pile(f).size; ++i) home |= bit(m_pos.pile(f).cards[i]);
-    for (const Pile& pile : m_pos.piles)
-        for (int i = 0; i < pile.size; ++i) present |= bit(pile.cards[i]);
+    std::uint64_t home = m_homeCards, freed = m_talonMask;
     // Without autoplay a card may come back from its foundation.
     if (!m_homeForGood) freed |= home;
-    for (int p = 0; p < m_rules.piles; ++p)
-        if (!m_pos.pile(p).empty()) freed |= bit(m_pos.pile(p).top());
     bool spaceMade = false;
-    for (int p = 0; p < m_rules.piles; ++p) spaceMade = spaceMade || m_pos.pile(p).empty();
+    for (int p = 0; p < m_rules.piles; ++p) {
+        if (m_pos.pile(p).empty()) spaceMade = true;
+        else freed |= bit(m_pos.pile(p).top());
+    }
     for (bool changed = true; changed;) {
         changed = false;
         for (std::uint64_t rest = freed & ~home; rest; rest &= rest - 1) {
             const auto c = CardCode(__builtin_ctzll(rest));
-            if ((m_homeFirst[c] & present & ~home) == 0) {
+            if ((m_homeFirst[c] & m_present & ~home) == 0) {
                 home |= bit(c);
                 changed = true;
             }
         }
+        if (home == m_present) return false;
         const auto leaves = [&](CardCode c) {
             return ((home >> c) & 1) || (m_parents[c] & freed) || (spaceMade && ((m_spaceMask >> c) & 1));
         };
         for (int p = 0; p < m_rules.piles; ++p) {
             const Pile& pile = m_pos.pile(p);
             // A card may leave when free, or as the bottom of a run whose
-            // upper part may leave with it.
-            bool above = false;
+            // upper part may leave with it; nothing beneath a card that
+            // cannot move comes free.
             for (int i = pile.size - 1; i >= 0; --i) {
                 const CardCode c = pile.cards[i];
                 const bool movable = ((freed >> c) & 1)
-                                     || (m_rules.multi && above && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
-                if (movable && leaves(c)) {
-                    if (i == 0 && !spaceMade) {
-                        spaceMade = true;
-                        changed = true;
-                    } else if (i > 0 && !((freed >> pile.cards[i - 1]) & 1)) {
-                        freed |= bit(pile.cards[i - 1]);
-                        changed = true;
-                    }
+                                     || (m_rules.multi && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
+                if (!movable) break;
+                if (!leaves(c)) continue;
+                if (i == 0 && !spaceMade) {
+                    spaceMade = true;
+                    changed = true;
+                } else if (i > 0 && !((freed >> pile.cards[i - 1]) & 1)) {
+                    freed |= bit(pile.cards[i - 1]);
+                    changed = true;
                 }
-                above = movable;
             }
         }
     }
-    return home != present;
+    return true;
 }
 
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const

@@ -129,6 +129,8 @@ private:
     mutable bool m_homeStale = true;
     mutable bool m_tableauStale = true;
     std::uint64_t m_talonMask = 0;
+    std::uint64_t m_homeCards = 0;  // the cards on the foundations
+    std::uint64_t m_present = 0;    // every card of the position
     // Entry i of pile p: the hash of its lowest i cards.
     std::array<std::array<std::uint64_t, kCards + 1>, kPileCount> m_hash{};
 };
