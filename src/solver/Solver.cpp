@@ -389,8 +389,14 @@ void Search::push(std::size_t mark, const Step& taken)
 {
     const std::size_t begin = m_pool.size();
     generate();
-    std::stable_sort(m_pool.begin() + long(begin), m_pool.end(),
-                     [](const ScoredStep& a, const ScoredStep& b) { return a.score > b.score; });
+    // Best first, steps of equal score in the order they came: an insertion
+    // sort, since a position has few steps and a merge sort would allocate.
+    for (std::size_t i = begin + 1; i < m_pool.size(); ++i) {
+        const ScoredStep s = m_pool[i];
+        std::size_t j = i;
+        for (; j > begin && m_pool[j - 1].score < s.score; --j) m_pool[j] = m_pool[j - 1];
+        m_pool[j] = s;
+    }
     m_stack.push_back({begin, m_pool.size(), begin, mark, taken});
 }
 
