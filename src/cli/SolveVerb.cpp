@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -185,12 +186,14 @@ int solveSample(const Options& o, const solver::Rules& rules)
         }
     };
     const auto began = std::chrono::steady_clock::now();
+    const std::clock_t cpuBegan = std::clock();
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& t : workers) t.join();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     QStringList lines = solver::SampleReport(entries, o.limit);
-    lines << QStringLiteral("%1 deals in %2 s on %3 jobs").arg(o.sample).arg(elapsed, 0, 'f', 1).arg(jobs);
+    lines << QStringLiteral("%1 deals in %2 s on %3 jobs").arg(o.sample).arg(elapsed, 0, 'f', 1).arg(jobs)
+          << QStringLiteral("processor time %1 s").arg(double(std::clock() - cpuBegan) / CLOCKS_PER_SEC, 0, 'f', 1);
     return cli::PrintLines(lines) ? cli::kDone : cli::kNotWritten;
 }
 

@@ -9,7 +9,8 @@
 // a finished game file. A sample: solves COUNT deals from
 // NUMBER (default 1) on N threads (default: every core), with progress on
 // standard error, and prints the shares with their 95% intervals, the
-// median and slowest time and the peak memory.
+// median and slowest time, the peak memory, and the time the sample took
+// on the clock and in processor time.
 #include <QStringList>
 
 int RunSolveVerb(const QStringList& args);
