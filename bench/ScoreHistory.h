@@ -2,7 +2,7 @@
 // The large score history the score benchmarks read: 20 players with 10,000
 // recorded games each, spread over the years from 2004 and over the
 // standard games, and the processor clock they are timed with.
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/Definitions.h"
 #include "stats/ScoreFile.h"
 

@@ -136,6 +136,17 @@ int main(int argc, char** argv)
     }
     const double dealSeconds = cpuSeconds() - start;
 
+    // Deals of the model alone: a table of its own, drawn by nobody and
+    // telling nobody of its moves.
+    TableLayout layout = app::layout();
+    TableModel model(layout);
+    start = cpuSeconds();
+    for (int n = 1; n <= deals; ++n) {
+        layout = app::layout();
+        model.Init(n);
+    }
+    const double modelSeconds = cpuSeconds() - start;
+
     // Deals each followed by a scripted game.
     session.SetGame_Running(true);
     session.SetGame_Status(1);
@@ -158,6 +169,8 @@ int main(int argc, char** argv)
 
     std::printf("deals only:            %8.0f deals/s (%d deals, %.3f s)\n", deals / dealSeconds,
                 deals, dealSeconds);
+    std::printf("deals of the model alone:%8.0f deals/s (%d deals, %.3f s)\n", deals / modelSeconds,
+                deals, modelSeconds);
     std::printf("deal + scripted game:  %8.0f deals/s (%.1f moves a game, %d of %d won, %.3f s)\n",
                 deals / gameSeconds, double(moves) / deals, won, deals, gameSeconds);
     return 0;

@@ -9,7 +9,7 @@
 #include "BenchHome.h"
 #include "ScoreHistory.h"
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "stats/PlayerSettings.h"

@@ -5,7 +5,7 @@
 // their lists and charts drawn.
 #include "ScoreHistory.h"
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "mainwindow/ui/CommandDispatcher.h"

@@ -10,6 +10,7 @@ QUORREL_PACKAGES=(
   qt6-image-formats-plugins
   kdegames-card-data-kf5 breeze-icon-theme
   xvfb xauth
+  python3
 )
 
 missing=()

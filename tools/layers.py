@@ -2,6 +2,11 @@
 """Prints which source folders include which, and the circles between them.
 
     tools/layers.py [SRC_DIR]
+    tools/layers.py --check [SRC_DIR]
+
+With --check it prints only the includes that point to a higher layer (see
+LAYERS; the same order as the libraries in src/CMakeLists.txt) and exits 1
+when there is one.
 
 A folder is a subsystem folder under src (core, engine, ...), with its
 windows (ui) and the Qt services (platform/qt) counted apart. Each line gives
@@ -18,6 +23,49 @@ def folder_of(parts):
     if len(parts) > 1 and parts[1] in ("ui", "qt"):
         return parts[0] + "/" + parts[1]
     return parts[0]
+
+
+# Layer of each folder, bottom up. A folder may include its own layer and
+# those below.
+LAYERS = {
+    "platform": 0,
+    "text": 1,
+    "engine": 2, "solver": 2,
+    "core": 3, "journal": 3, "library": 3, "stats": 3, "settings": 3, "appearance": 3,
+    "mainwindow": 3, "cli": 3,
+}
+WINDOWS = 4  # every */ui folder and platform/qt
+
+
+def layer_of(folder):
+    if folder.endswith("/ui") or folder == "platform/qt":
+        return WINDOWS
+    return LAYERS.get(folder)
+
+
+def upward_includes(src):
+    found = []
+    for directory, _, names in os.walk(src):
+        for name in names:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(directory, name)
+            rel = os.path.relpath(path, src).split(os.sep)
+            if len(rel) < 2:
+                continue
+            here = layer_of(folder_of(rel))
+            if here is None:
+                found.append(f"{'/'.join(rel)}: folder has no layer")
+                continue
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    m = re.match(r'\s*#\s*include "([^"]+)"', line)
+                    if not m or "/" not in m.group(1):
+                        continue
+                    there = layer_of(folder_of(m.group(1).split("/")))
+                    if there is None or there > here:
+                        found.append(f"{'/'.join(rel)}:{number}: includes {m.group(1)}")
+    return found
 
 
 def include_edges(src):
@@ -79,7 +127,16 @@ def circles(edges):
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    src = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "src")
+    if check:
+        upward = upward_includes(src)
+        for line in upward:
+            print(line)
+        print(f"{len(upward)} include(s) point to a higher layer")
+        sys.exit(1 if upward else 0)
     edges = include_edges(src)
     for (a, b), n in sorted(edges.items()):
         print(f"{a:16} -> {b:16} {n}")

@@ -6,7 +6,7 @@
 //
 //   score_history
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "stats/PlayerSettings.h"
 #include "stats/ScoreFile.h"
 

@@ -5,7 +5,7 @@
 #include "appearance/CustomImageList.h"
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Names.h"
+#include "text/Names.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 

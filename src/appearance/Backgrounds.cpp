@@ -5,9 +5,8 @@
 #include "appearance/BackgroundSettings.h"
 #include "appearance/ColorScheme.h"
 #include "appearance/CustomImageList.h"
-#include "appearance/TableBackgroundHook.h"
-#include "appearance/WallPaperTimer.h"
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "platform/IFileSystem.h"
 #include "platform/Pictures.h"
 
@@ -68,7 +67,7 @@ void ChangeBackgroundWith(double r)
     // A pick that cannot be shown leaves the background as it is.
     if (const std::optional<BackgroundChoice> c = randomChoice(r))
         if (const std::optional<TableBackground> background = c->Background())
-            ShowTableBackground(*background);
+            app::windowRequests().ShowBackground(*background);
 }
 
 }  // namespace backgrounds
@@ -78,7 +77,7 @@ namespace BackgroundSettings {
 void ApplyBackground()
 {
     const BackgroundChoice choice = BackgroundChoice::StoredForPainting();
-    ShowTableBackground(choice.Background().value_or(backgrounds::DefaultBackground()));
+    app::windowRequests().ShowBackground(choice.Background().value_or(backgrounds::DefaultBackground()));
     app::pictures().ReleaseAppearance();
     StartBackgroundTimer();
 }
@@ -90,7 +89,7 @@ void ChangeBackground()
 
 void StartBackgroundTimer()
 {
-    RunWallPaperTimer(backgrounds::TimerInterval(WPTimerValue.Get()));
+    emit app::windowRequests().WallPaperTimerWanted(backgrounds::TimerInterval(WPTimerValue.Get()));
 }
 
 }  // namespace BackgroundSettings

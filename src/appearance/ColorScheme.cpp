@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "platform/IFileSystem.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/WindowRequests.h"
 
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
@@ -47,6 +48,7 @@ struct Objects {
     std::unique_ptr<Definitions> custom;
     std::unique_ptr<TableModel> play;
     std::unique_ptr<TableController> controller;
+    std::unique_ptr<WindowRequests> requests;
 };
 
 Objects* g = nullptr;
@@ -96,6 +98,7 @@ void Create(const Services& services, IFileSystem* fileSystem)
     g->controller = std::make_unique<TableController>(*g->play, *g->gamePlay, *g->sound,
                                                       *g->pictures, *s.surface);
     g->play->SetDrawing(g->controller.get());
+    g->requests = std::make_unique<WindowRequests>();
 }
 
 void Release()
@@ -114,6 +117,7 @@ void Release()
     g->gamePlay.reset();
     g->sound.reset();
     g->custom.reset();
+    g->requests.reset();
     g->controller.reset();
     g->play.reset();
     delete g;
@@ -135,6 +139,7 @@ SoundEvents& sounds() { return *objects().sound; }
 Definitions& definitions() { return *objects().custom; }
 TableModel& table() { return *objects().play; }
 TableController& tableController() { return *objects().controller; }
+WindowRequests& windowRequests() { return *objects().requests; }
 
 IPrompts& prompts() { return *objects().services.prompts; }
 IHelpViewer& help() { return *objects().services.help; }

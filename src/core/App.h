@@ -19,6 +19,7 @@ class SoundEvents;
 class Definitions;
 class TableModel;
 class TableController;
+class WindowRequests;
 class IPrompts;
 class IHelpViewer;
 class IScreen;
@@ -52,6 +53,8 @@ Definitions& definitions();
 TableModel& table();
 // Draws the table on the surface and takes the player's pointer (made with the table).
 TableController& tableController();
+// What the game asks of its windows (made last).
+WindowRequests& windowRequests();
 
 IPrompts& prompts();
 IHelpViewer& help();

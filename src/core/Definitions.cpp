@@ -1,7 +1,7 @@
 #include "core/Definitions.h"
 
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "journal/GameFileHeader.h"
 #include "platform/IFileSystem.h"

@@ -2,7 +2,7 @@
 // The current game definition: filled from the five standard games, from a
 // game-definition file of the studio (".gam") or from a saved game's header;
 // saved, previewed and named for display.
-#include "core/Names.h"
+#include "text/Names.h"
 #include "engine/GameDefinition.h"
 
 #include <QImage>

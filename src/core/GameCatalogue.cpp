@@ -1,9 +1,9 @@
 #include "core/GameCatalogue.h"
 
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "core/Definitions.h"
-#include "library/RulesWindowHandlers.h"
+#include "core/WindowRequests.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IFileSystem.h"
 #include "platform/IHelpViewer.h"
@@ -182,9 +182,9 @@ QString GameCatalogue::DefaultCustImageFile() const
 
 void GameCatalogue::ShowRules(const QString& gName, qint16 iModal)
 {
-    CloseRulesWindow();
+    emit app::windowRequests().RulesClosing();
     app::definitions().Init(gName);
-    OpenRulesWindow(gName, iModal == 1);
+    emit app::windowRequests().RulesWanted(gName, iModal == 1);
     app::sounds().Rules();
 }
 

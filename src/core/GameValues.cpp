@@ -2,8 +2,8 @@
 #include "core/Game.h"
 
 #include "core/App.h"
-#include "core/Rounding.h"
-#include "core/TimeText.h"
+#include "text/Rounding.h"
+#include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"

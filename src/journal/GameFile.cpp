@@ -1,7 +1,7 @@
 #include "journal/GameFile.h"
 
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "engine/GameNumber.h"
 #include "engine/TableAddress.h"

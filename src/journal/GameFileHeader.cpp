@@ -1,7 +1,7 @@
 #include "journal/GameFileHeader.h"
 
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "journal/GameFile.h"
 #include "platform/FileSystem.h"
 #include "platform/SafeFile.h"

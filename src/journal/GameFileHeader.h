@@ -8,7 +8,7 @@
 //  13 HAK    14 HMulti 15 RPiles 16 RCards  17 MOrder  18 Suits
 // Lines 2..18 hold one number each in the print form (" 12 ", "-12 "); the
 // game number may also be a text. Lines end with CR LF.
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "engine/GameDefinition.h"
 
 #include <QByteArray>

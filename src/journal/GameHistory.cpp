@@ -1,8 +1,8 @@
 #include "journal/GameHistory.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
-#include "core/TextForms.h"
+#include "text/DateText.h"
+#include "text/TextForms.h"
 #include "core/Game.h"
 #include "engine/GameNumber.h"
 #include "journal/MoveText.h"

@@ -1,6 +1,6 @@
 #include "library/FavoriteFile.h"
 
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "platform/SafeFile.h"
 
 

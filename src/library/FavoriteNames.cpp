@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Names.h"
+#include "text/Names.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 

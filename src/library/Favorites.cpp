@@ -1,8 +1,8 @@
 #include "library/Favorites.h"
 
 #include "core/App.h"
-#include "core/Names.h"
-#include "core/TextForms.h"
+#include "text/Names.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "library/FavoriteFile.h"

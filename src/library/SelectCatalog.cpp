@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "core/Definitions.h"
 #include "core/NewGameNumber.h"
 #include "engine/GameNumber.h"

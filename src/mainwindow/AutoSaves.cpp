@@ -1,7 +1,7 @@
 #include "mainwindow/AutoSaves.h"
 
 #include "core/App.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "journal/GameFileHeader.h"

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "journal/GameFileHeader.h"
 #include "journal/Journal.h"
 #include "mainwindow/MenuEntries.h"

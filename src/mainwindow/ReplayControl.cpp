@@ -11,12 +11,11 @@ namespace {
 
 Direction g_running = Direction::None;
 bool g_stopEnabled = false;
-std::function<void(Direction)> g_timers;
 
 void run(Direction direction)
 {
     g_running = direction;
-    if (g_timers) g_timers(direction);
+    if (app::IsCreated()) emit app::windowRequests().ReplayTimersWanted(direction);
 }
 
 void tick(Direction direction)
@@ -59,6 +58,5 @@ void ReplayAll()
 void ForwardTick() { tick(Direction::Forward); }
 void BackTick() { tick(Direction::Back); }
 
-void SetTimerHandler(std::function<void(Direction)> handler) { g_timers = std::move(handler); }
 
 }  // namespace ReplayControl

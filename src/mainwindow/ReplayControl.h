@@ -1,13 +1,13 @@
 #pragma once
 // Replay: the journal played forwards or backwards one step every half
 // second, on the main window's two replay timers. The state lives here; the
-// window installs the handler that runs and stops its timers and calls the
-// tick of the timer that fired.
-#include <functional>
+// window runs and stops its timers as WindowRequests::ReplayTimersWanted
+// asks, and calls the tick of the timer that fired.
+#include "core/WindowRequests.h"
 
 namespace ReplayControl {
 
-enum class Direction { None, Forward, Back };
+using Direction = ReplayDirection;
 
 // The replay timer that runs, None when neither does.
 Direction Running();
@@ -33,8 +33,5 @@ void ReplayAll();
 void ForwardTick();
 void BackTick();
 
-// The window's timers follow the running direction: the handler is called
-// with the direction whenever a replay starts or stops.
-void SetTimerHandler(std::function<void(Direction)> handler);
 
 }  // namespace ReplayControl

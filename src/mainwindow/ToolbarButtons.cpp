@@ -1,16 +1,14 @@
 #include "mainwindow/ToolbarButtons.h"
 
+#include "core/App.h"
+#include "core/WindowRequests.h"
 #include "settings/Settings.h"
 
 namespace ToolbarButtons {
 
 namespace {
 
-std::function<void(const QHash<QString, bool>&)>& applyHandler()
-{
-    static std::function<void(const QHash<QString, bool>&)> handler;
-    return handler;
-}
+
 
 Button button(const char* key, const char* tooltip, bool check = false)
 {
@@ -211,13 +209,7 @@ QHash<QString, bool> Visibility()
 
 void ApplyToolbar()
 {
-    if (applyHandler())
-        applyHandler()(Visibility());
-}
-
-void SetApplyHandler(std::function<void(const QHash<QString, bool>&)> handler)
-{
-    applyHandler() = std::move(handler);
+    if (app::IsCreated()) emit app::windowRequests().ToolbarVisibilityWanted(Visibility());
 }
 
 void SetShown(const QString& commandKey, bool shown)

@@ -59,9 +59,8 @@ void SaveButton(int catalogueIndex, qint16 shown);
 QHash<QString, bool> Visibility();
 
 // Shows or hides each customisable button from its setting, then the
-// separators, through the window's handler (nothing without one).
+// separators: asks the window (WindowRequests::ToolbarVisibilityWanted).
 void ApplyToolbar();
-void SetApplyHandler(std::function<void(const QHash<QString, bool>&)> handler);
 
 // The customisation dialog's actions; each writes at once and applies.
 void SetShown(const QString& commandKey, bool shown);

@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
 
 #include "core/App.h"
-#include "core/Rounding.h"
+#include "text/Rounding.h"
 #include "core/GameCatalogue.h"
 #include "settings/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "stats/RecordCells.h"
 
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "stats/ScoreFile.h"
 
 namespace RecordCells {

@@ -1,8 +1,8 @@
 #include "stats/ScoreFile.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
-#include "core/TextForms.h"
+#include "text/DateText.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "stats/ScoreStore.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
-#include "core/TextForms.h"
-#include "core/TimeText.h"
+#include "text/DateText.h"
+#include "text/TextForms.h"
+#include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"

@@ -1,7 +1,7 @@
 #include "stats/ScoreStore.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/Game.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"

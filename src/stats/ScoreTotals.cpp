@@ -1,7 +1,7 @@
 // Totals over the loaded table or the session list.
 #include "stats/ScoreStore.h"
 
-#include "core/DateText.h"
+#include "text/DateText.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Game.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "stats/PlayerList.h"
 #include "stats/RecordCells.h"
 #include "stats/ScoreStore.h"

@@ -1,6 +1,6 @@
 #include "stats/StatFigures.h"
 
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "stats/ScoreStore.h"
 
 #include <QLocale>

@@ -2,16 +2,15 @@
 // fallbacks for schemes and pictures that cannot be shown, the random
 // change and its timer, scheme files, and the custom images list.
 #include "appearance/BackgroundActions.h"
+#include "core/WindowRequests.h"
 #include "appearance/BackgroundChoice.h"
 #include "appearance/BackgroundPicture.h"
 #include "appearance/BackgroundSettings.h"
 #include "appearance/ColorScheme.h"
 #include "appearance/CustomImageList.h"
-#include "appearance/TableBackgroundHook.h"
-#include "appearance/WallPaperTimer.h"
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "library/RecentSlots.h"
 #include "platform/Pictures.h"
 #include "support/TableFixture.h"
@@ -67,19 +66,19 @@ private slots:
     {
         fixture = TableFixture::FreshSession();
         timerRuns.clear();
-        SetWallPaperTimerHandler([this](int ms) { timerRuns << ms; });
-        ShowTableBackground(TableBackground::Cleared());
+        QObject::connect(&app::windowRequests(), &WindowRequests::WallPaperTimerWanted,
+                         [this](int ms) { timerRuns << ms; });
+        app::windowRequests().ShowBackground(TableBackground::Cleared());
     }
     void cleanup()
     {
-        SetWallPaperTimerHandler({});
         fixture.reset();
     }
 
     void freshInstallationFadesColourSevenToBlack()
     {
         ApplyBackground();
-        QCOMPARE(ShownTableBackground(),
+        QCOMPARE(app::windowRequests().ShownBackground(),
                  TableBackground::Gradient(app::pictures().ColorValue(7), QColor(Qt::black)));
         QCOMPARE(timerRuns, QList<int>{0});  // "Game": the timer does not run
     }
@@ -119,9 +118,9 @@ private slots:
         for (const Case& c : cases) {
             c.store();
             ApplyBackground();
-            QVERIFY2(ShownTableBackground() == c.expected, c.name);
+            QVERIFY2(app::windowRequests().ShownBackground() == c.expected, c.name);
         }
-        QCOMPARE(pixelOf(ShownTableBackground()), QColor(Qt::blue));
+        QCOMPARE(pixelOf(app::windowRequests().ShownBackground()), QColor(Qt::blue));
     }
 
     void whatCannotBeShownFallsBackToTheDefault_data()
@@ -151,7 +150,7 @@ private slots:
         CustomImageList::Add(file);
         SaveCustImageFile(file);
         ApplyBackground();
-        QCOMPARE(ShownTableBackground(), backgrounds::DefaultBackground());
+        QCOMPARE(app::windowRequests().ShownBackground(), backgrounds::DefaultBackground());
         QCOMPARE(QFile(file).size(), qint64(bytes.size()));  // left as it was
         QVERIFY(CustomImageList::Holds(file) || mode == 3);
     }
@@ -167,9 +166,9 @@ private slots:
         }
         for (int value : {0, 1, 4, 5}) {
             WPTimerValue.Save(qint16(value));
-            ShowTableBackground(TableBackground::Cleared());
+            app::windowRequests().ShowBackground(TableBackground::Cleared());
             ChangeBackgroundForNewGame();
-            QCOMPARE(ShownTableBackground() != TableBackground::Cleared(), value == 4);
+            QCOMPARE(app::windowRequests().ShownBackground() != TableBackground::Cleared(), value == 4);
         }
     }
 
@@ -178,22 +177,22 @@ private slots:
         Pictures& pics = app::pictures();
         BackIndex.Save(0);
         backgrounds::ChangeBackgroundWith(0.0);
-        QCOMPARE(ShownTableBackground(), TableBackground::Tiled(pics.Texture(1)));
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Tiled(pics.Texture(1)));
         backgrounds::ChangeBackgroundWith(0.999);
-        QCOMPARE(ShownTableBackground(), TableBackground::Tiled(pics.Texture(pics.TextureCount())));
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Tiled(pics.Texture(pics.TextureCount())));
         QCOMPARE(GetTextureIndex(), qint16(1));  // nothing stored
 
         BackIndex.Save(1);
         FadeIndex.Save(1);
         backgrounds::ChangeBackgroundWith(0.5);
-        QCOMPARE(ShownTableBackground(),
+        QCOMPARE(app::windowRequests().ShownBackground(),
                  TableBackground::Gradient(pics.ColorValue(pics.ColorCount() / 2 + 1), Qt::black));
 
         // Schemes: any file of the scheme folder.
         BackIndex.Save(3);
         QVERIFY(colorschemes::Write(colorschemes::PathOf("A"), ColorScheme{{1, 1, 1, 2, 2, 2}}));
         backgrounds::ChangeBackgroundWith(0.0);  // "A" sorts first
-        QCOMPARE(ShownTableBackground(), TableBackground::Gradient(QColor(1, 1, 1), QColor(2, 2, 2)));
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Gradient(QColor(1, 1, 1), QColor(2, 2, 2)));
 
         // Custom images: entry floor(r x count + 1) of the list.
         BackIndex.Save(4);
@@ -202,7 +201,7 @@ private slots:
         CustomImageList::Add(red);
         CustomImageList::Add(green);
         backgrounds::ChangeBackgroundWith(0.7);
-        QCOMPARE(pixelOf(ShownTableBackground()), QColor(Qt::green));
+        QCOMPARE(pixelOf(app::windowRequests().ShownBackground()), QColor(Qt::green));
 
         // Image folder: a picture of the folder of the stored file; a file
         // that is not a picture leaves the background as it was.
@@ -211,9 +210,9 @@ private slots:
         writeBytes(pictureFile("folder/b.jpg"), "not a picture");
         SaveImageFolderFile(pictureFile("folder/a.png"));
         backgrounds::ChangeBackgroundWith(0.0);
-        QCOMPARE(pixelOf(ShownTableBackground()), QColor(Qt::yellow));
+        QCOMPARE(pixelOf(app::windowRequests().ShownBackground()), QColor(Qt::yellow));
         backgrounds::ChangeBackgroundWith(0.9);
-        QCOMPARE(pixelOf(ShownTableBackground()), QColor(Qt::yellow));
+        QCOMPARE(pixelOf(app::windowRequests().ShownBackground()), QColor(Qt::yellow));
         QCOMPARE(GetImageFolderFile(), pictureFile("folder/a.png"));
     }
 
@@ -222,9 +221,9 @@ private slots:
         BackIndex.Save(5);
         writeBytes(pictureFile("empty/readme.txt"), "no pictures here");
         SaveImageFolderFile(pictureFile("empty/readme.txt"));
-        ShowTableBackground(TableBackground::Gradient(Qt::red, Qt::red));
+        app::windowRequests().ShowBackground(TableBackground::Gradient(Qt::red, Qt::red));
         backgrounds::ChangeBackgroundWith(0.3);
-        QCOMPARE(ShownTableBackground(), TableBackground::Gradient(Qt::red, Qt::red));
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Gradient(Qt::red, Qt::red));
     }
 
     void schemeFilesAreWrittenInPrintZones()

@@ -1,8 +1,8 @@
 // Product profile, game catalogue, data folders and the two help actions.
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
-#include "library/RulesWindowHandlers.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IHelpViewer.h"
 #include "platform/ISoundPlayer.h"
@@ -77,7 +77,6 @@ private slots:
     }
     void cleanup()
     {
-        SetRulesWindowHandlers({});
         app::Release();
     }
 
@@ -262,11 +261,10 @@ private slots:
     {
         SetupCatalogue();
         QStringList calls;
-        SetRulesWindowHandlers({[&](const QString& name, bool modal) {
-                                    calls << QString("open %1 %2 %3").arg(name).arg(modal).arg(
-                                        app::definitions().GameName());
-                                },
-                                [&] { calls << "close"; }});
+        QObject::connect(&app::windowRequests(), &WindowRequests::RulesWanted, [&](const QString& name, bool modal) {
+            calls << QString("open %1 %2 %3").arg(name).arg(modal).arg(app::definitions().GameName());
+        });
+        QObject::connect(&app::windowRequests(), &WindowRequests::RulesClosing, [&] { calls << "close"; });
         const QString wave = assignSound("Rules");
         app::catalogue().ShowRules("Lawn", 1);
         QCOMPARE(player.played, QStringList{wave});

@@ -2,7 +2,7 @@
 // pause, ending and the shut-down step.
 #include "core/App.h"
 #include "mainwindow/TableController.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "core/GeneralSettings.h"

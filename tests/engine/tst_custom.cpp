@@ -1,7 +1,7 @@
 // Game definitions: the standard games, ".gam" files of the studio, the
 // definition in a game file's header, the preview and the display names.
 #include "core/App.h"
-#include "core/Names.h"
+#include "text/Names.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "journal/GameFileHeader.h"

@@ -2,6 +2,7 @@
 // matches an independent model of the generator and the deal
 // (tools/deal_golden.py wrote the expected tables), and what the deal shows.
 #include "core/App.h"
+#include "core/NewGameNumber.h"
 #include "core/TableSetup.h"
 #include "engine/DealRandom.h"
 #include "core/Definitions.h"
@@ -245,10 +246,13 @@ private slots:
     void aGameNumberThatIsNotANumberIsRefused()
     {
         QFETCH(QVariant, number);
+        // The table refuses it silently; telling the player is the game's part.
         QVERIFY(!m_table->deal(QStringLiteral("Klondike"), number));
+        QCOMPARE(m_table->prompts.messages.size(), 0);
+        QCOMPARE(m_table->surface.createdCount(SpriteKind::Card), 0);
+        QVERIFY(!CheckGameNumber(number));
         QCOMPARE(m_table->prompts.messages.size(), 1);
         QVERIFY(m_table->prompts.lastMessage().contains(QStringLiteral("not a number")));
-        QCOMPARE(m_table->surface.createdCount(SpriteKind::Card), 0);
         QCOMPARE(play().TotalCards(), short(0));
         QCOMPARE(play().GetTop(area::Stock, 0), short(-1));
     }

@@ -1,7 +1,7 @@
 // The header of a game file: written in the print form, read back, and
 // refused when truncated or damaged.
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "journal/GameFileHeader.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"

@@ -2,7 +2,7 @@
 // the open and save dialogs and the saved-games list.
 #include "core/App.h"
 #include "mainwindow/TableController.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "core/Definitions.h"

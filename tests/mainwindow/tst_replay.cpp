@@ -2,6 +2,7 @@
 // the end, backwards replay reaches the deal, stop, "Replay All", the speed
 // setting and ticks that arrive in the middle of a step.
 #include "appearance/AnimationSpeeds.h"
+#include "core/WindowRequests.h"
 #include "core/App.h"
 #include "core/Game.h"
 #include "journal/Journal.h"
@@ -39,7 +40,8 @@ private slots:
         m_table = std::make_unique<TableFixture>();
         ReplayControl::StopReplay();
         m_timers.clear();
-        ReplayControl::SetTimerHandler([this](Direction d) { m_timers << d; });
+        QObject::connect(&app::windowRequests(), &WindowRequests::ReplayTimersWanted,
+                         [this](Direction d) { m_timers << d; });
         AnimationSpeeds::ReplaySpeed.Save(0);
         QVERIFY(JournalGame::Play());
         QCOMPARE(journal().GetTransTop(), JournalGame::Transactions);
@@ -47,7 +49,6 @@ private slots:
     void cleanup()
     {
         ReplayControl::StopReplay();
-        ReplayControl::SetTimerHandler({});
         m_table.reset();
     }
 

@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "mainwindow/MenuEntries.h"
 #include "mainwindow/ToolbarButtons.h"
 #include "support/MemorySettings.h"
@@ -21,11 +22,11 @@ private slots:
         Services s;
         s.settings = &settings;
         app::Create(s);
-        ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& v) { applied.append(v); });
+        QObject::connect(&app::windowRequests(), &WindowRequests::ToolbarVisibilityWanted,
+                         [this](const QHash<QString, bool>& v) { applied.append(v); });
     }
     void cleanup()
     {
-        ToolbarButtons::SetApplyHandler({});
         app::Release();
     }
 

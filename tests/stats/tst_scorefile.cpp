@@ -1,7 +1,7 @@
 // Score files: where they lie, the lines written, reading damaged files and
 // dates written elsewhere, and player names that must not lead elsewhere.
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/GameCatalogue.h"
 #include "stats/ScoreFile.h"
 #include "stats/ScoreStore.h"

@@ -1,6 +1,6 @@
 // The statistics report and its export.
 #include "core/App.h"
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"

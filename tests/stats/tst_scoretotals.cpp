@@ -1,6 +1,6 @@
 // Totals, dates, the session list and clearing the statistics.
 #include "core/App.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "platform/FileSystem.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerSettings.h"

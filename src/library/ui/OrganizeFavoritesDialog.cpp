@@ -1,7 +1,7 @@
 #include "library/ui/OrganizeFavoritesDialog.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/Game.h"
 #include "library/FavoriteFile.h"
 #include "library/Favorites.h"

@@ -1,10 +1,10 @@
 #include "library/ui/RulesWindow.h"
+#include "core/WindowRequests.h"
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "library/RulesPage.h"
-#include "library/RulesWindowHandlers.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -114,8 +114,12 @@ void ShowRulesDialog(QWidget* owner, const QString& gName)
 void InstallRulesWindow(QWidget* owner)
 {
     QPointer<QWidget> window(owner);
-    RulesWindowHandlers handlers;
-    handlers.open = [window](const QString&, bool modal) {
+    // One rules window answers: a second installation replaces the first.
+    static QMetaObject::Connection opening, closing;
+    QObject::disconnect(opening);
+    QObject::disconnect(closing);
+    WindowRequests* requests = &app::windowRequests();
+    opening = QObject::connect(requests, &WindowRequests::RulesWanted, requests, [window](const QString&, bool modal) {
         auto* rules = new RulesWindow(window);
         openWindow() = rules;
         if (modal) {
@@ -123,9 +127,8 @@ void InstallRulesWindow(QWidget* owner)
         } else {
             rules->show();
         }
-    };
-    handlers.close = [] {
+    });
+    closing = QObject::connect(requests, &WindowRequests::RulesClosing, requests, [] {
         if (openWindow()) openWindow()->close();
-    };
-    SetRulesWindowHandlers(handlers);
+    });
 }

@@ -1,9 +1,8 @@
 #include "mainwindow/ui/MainWindow.h"
 
-#include "appearance/TableBackgroundHook.h"
-#include "appearance/WallPaperTimer.h"
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Game.h"
 #include "core/Lifecycle.h"
@@ -85,7 +84,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     tmrTime->start();
     tmrMain->start();
 
-    installHooks();
+    connectGame();
 
     resize(kRestoredWidth, kRestoredHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -94,7 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    removeHooks();
+    disconnectGame();
 }
 
 QTimer* MainWindow::makeTimer(const char* name, int intervalMs)
@@ -158,7 +157,7 @@ void MainWindow::connectTable()
     }
 }
 
-void MainWindow::installHooks()
+void MainWindow::connectGame()
 {
     app::setSurface(m_table);
     app::setMenuIcons(&m_menuIcons);
@@ -171,10 +170,10 @@ void MainWindow::installHooks()
     connect(game, &Game::PauseShown, this, [this] { refreshCommands(); });
     connect(game, &Game::FinishedGameOpened, this, [] { ReplayControl::StartForward(); });
 
-    ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& visible) {
-        m_commands->ApplyToolbarVisibility(visible);
-    });
-    ReplayControl::SetTimerHandler([this](ReplayControl::Direction running) {
+    WindowRequests* requests = &app::windowRequests();
+    connect(requests, &WindowRequests::ToolbarVisibilityWanted, this,
+            [this](const QHash<QString, bool>& visible) { m_commands->ApplyToolbarVisibility(visible); });
+    connect(requests, &WindowRequests::ReplayTimersWanted, this, [this](ReplayControl::Direction running) {
         const auto follow = [](QTimer* timer, bool on) {
             if (on && !timer->isActive())
                 timer->start();
@@ -185,8 +184,9 @@ void MainWindow::installHooks()
         follow(tmrBackward, running == ReplayControl::Direction::Back);
         refreshCommands();
     });
-    SetTableBackgroundHandler([this](const TableBackground& background) { m_table->SetBackground(background); });
-    SetWallPaperTimerHandler([this](int intervalMs) {
+    connect(requests, &WindowRequests::BackgroundShown, this,
+            [this](const TableBackground& background) { m_table->SetBackground(background); });
+    connect(requests, &WindowRequests::WallPaperTimerWanted, this, [this](int intervalMs) {
         if (intervalMs > 0)
             tmrWallPaper->start(intervalMs);
         else
@@ -194,14 +194,11 @@ void MainWindow::installHooks()
     });
 }
 
-void MainWindow::removeHooks()
+void MainWindow::disconnectGame()
 {
-    ToolbarButtons::SetApplyHandler({});
-    ReplayControl::SetTimerHandler({});
-    SetWallPaperTimerHandler({});
-    SetTableBackgroundHandler({});
     if (!app::IsCreated())
         return;
+    disconnect(&app::windowRequests(), nullptr, this, nullptr);
     app::setSurface(nullptr);
     app::setMenuIcons(nullptr);
     disconnect(&app::game(), nullptr, this, nullptr);
@@ -402,7 +399,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         timer->stop();
     m_deferred.clear();
     Lifecycle::ShutDownStep([this] { closeOtherWindows(); });
-    removeHooks();
+    disconnectGame();
 }
 
 void MainWindow::closeOtherWindows()

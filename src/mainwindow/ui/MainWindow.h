@@ -71,8 +71,8 @@ protected:
 private:
     QTimer* makeTimer(const char* name, int intervalMs);
     void connectTable();
-    void installHooks();
-    void removeHooks();
+    void connectGame();
+    void disconnectGame();
     void refreshCommands();
     void runDeferredCommands();
     void closeOtherWindows();

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/Game.h"
 #include "core/GameCatalogue.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IClock.h"
 #include "platform/qt/DialogParts.h"

@@ -1,6 +1,6 @@
 #include "stats/ui/LogTableModel.h"
 
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "stats/RecordCells.h"
 #include "stats/ui/StatWidgets.h"
 

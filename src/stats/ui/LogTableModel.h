@@ -2,7 +2,7 @@
 // The rows of the log: chosen records of the loaded table, their cells
 // formed only when the list draws them, so that a long history lists at
 // once.
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "stats/ScoreRecord.h"
 
 #include <QAbstractTableModel>

@@ -1,10 +1,10 @@
 #include "stats/ui/SessionStatisticsWindow.h"
 
 #include "core/App.h"
-#include "core/DateText.h"
+#include "text/DateText.h"
 #include "core/Game.h"
 #include "core/GameCatalogue.h"
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 #include "mainwindow/SoundEvents.h"
 #include "platform/IClock.h"
 #include "platform/qt/DialogParts.h"

@@ -1,8 +1,8 @@
 // The background dialog: it opens on the stored mode, works on its own
 // copy until "Apply", and "Apply" stores every part and paints the table.
 #include "appearance/BackgroundSettings.h"
+#include "core/WindowRequests.h"
 #include "appearance/ColorScheme.h"
-#include "appearance/TableBackgroundHook.h"
 #include "appearance/ui/BackgroundDialog.h"
 #include "core/App.h"
 #include "core/GameCatalogue.h"
@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         fixture = TableFixture::FreshSession();
-        ShowTableBackground(TableBackground::Cleared());
+        app::windowRequests().ShowBackground(TableBackground::Cleared());
     }
     void cleanup() { fixture.reset(); }
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(WPTimerValue.Get(), qint16(1));
         QCOMPARE(colorschemes::Read(app::catalogue().DefaultSchemeFile())->values[0], 77);
         const QColor three = app::pictures().ColorValue(3);
-        QCOMPARE(ShownTableBackground(), TableBackground::Gradient(three, three));
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Gradient(three, three));
         QVERIFY(!d.findChild<QPushButton*>("cmdApply")->isEnabled());
     }
 
@@ -124,7 +124,7 @@ private slots:
         d.findChild<QPushButton*>("cmdCancel")->click();
         QCOMPARE(BackIndex.Get(), qint16(1));
         QCOMPARE(colorschemes::Read(GetSchemeFile()), std::optional<ColorScheme>(ColorScheme{}));
-        QCOMPARE(ShownTableBackground(), TableBackground::Cleared());
+        QCOMPARE(app::windowRequests().ShownBackground(), TableBackground::Cleared());
     }
 };
 

@@ -1,10 +1,10 @@
 // The rules window opened through the data's rules request: one at a time,
 // the page of the named game, in its colours.
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "library/RulesPage.h"
-#include "library/RulesWindowHandlers.h"
 #include "library/ui/RulesWindow.h"
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
@@ -38,8 +38,7 @@ private slots:
     }
     void cleanup()
     {
-        CloseRulesWindow();
-        SetRulesWindowHandlers({});
+        emit app::windowRequests().RulesClosing();
         m_table.reset();
     }
 

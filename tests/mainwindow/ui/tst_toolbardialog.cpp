@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/WindowRequests.h"
 #include "mainwindow/ToolbarButtons.h"
 #include "mainwindow/ui/MainCommands.h"
 #include "mainwindow/ui/ToolbarDialog.h"
@@ -45,12 +46,12 @@ private slots:
         app::Create(s);
         window = std::make_unique<QMainWindow>();
         commands = new MainCommands(window.get());
-        ToolbarButtons::SetApplyHandler([this](const QHash<QString, bool>& v) { commands->ApplyToolbarVisibility(v); });
+        QObject::connect(&app::windowRequests(), &WindowRequests::ToolbarVisibilityWanted, commands,
+                         [this](const QHash<QString, bool>& v) { commands->ApplyToolbarVisibility(v); });
         ToolbarButtons::ApplyToolbar();
     }
     void cleanup()
     {
-        ToolbarButtons::SetApplyHandler({});
         window.reset();
         app::Release();
     }

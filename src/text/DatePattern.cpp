@@ -1,4 +1,4 @@
-#include "core/DatePattern.h"
+#include "text/DatePattern.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The write and print line forms and their reader.
-#include "core/Rounding.h"
-#include "core/TextForms.h"
+#include "text/Rounding.h"
+#include "text/TextForms.h"
 #include "support/TestMain.h"
 
 #include <limits>

@@ -1,4 +1,4 @@
-#include "core/Names.h"
+#include "text/Names.h"
 
 bool IsValidName(const QString& name)
 {

@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "core/DatePattern.h"
+#include "text/DatePattern.h"
 
 QString ShortDateFormat();   // e.g. "M/d/yyyy"
 QString LongTimeFormat();    // e.g. "h:mm:ss AP"

@@ -1,4 +1,4 @@
-#include "core/TimeText.h"
+#include "text/TimeText.h"
 
 namespace {
 void appendTwoDigits(QString& text, qint64 n)

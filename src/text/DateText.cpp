@@ -1,4 +1,4 @@
-#include "core/DateText.h"
+#include "text/DateText.h"
 
 #include <QLocale>
 

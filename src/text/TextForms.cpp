@@ -1,4 +1,4 @@
-#include "core/TextForms.h"
+#include "text/TextForms.h"
 
 #include <QStringDecoder>
 #include <limits>

@@ -1,0 +1,7 @@
+#include "core/WindowRequests.h"
+
+void WindowRequests::ShowBackground(const TableBackground& background)
+{
+    m_background = background;
+    emit BackgroundShown(background);
+}
