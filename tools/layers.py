@@ -43,8 +43,9 @@ def layer_of(folder):
     return LAYERS.get(folder)
 
 
-def upward_includes(src):
-    found = []
+def includes(src):
+    """Yields (file's path parts under src, line number, included path parts)
+    for every include of another folder's header."""
     for directory, _, names in os.walk(src):
         for name in names:
             if not name.endswith((".h", ".cpp")):
@@ -53,40 +54,31 @@ def upward_includes(src):
             rel = os.path.relpath(path, src).split(os.sep)
             if len(rel) < 2:
                 continue
-            here = layer_of(folder_of(rel))
-            if here is None:
-                found.append(f"{'/'.join(rel)}: folder has no layer")
-                continue
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
                     m = re.match(r'\s*#\s*include "([^"]+)"', line)
-                    if not m or "/" not in m.group(1):
-                        continue
-                    there = layer_of(folder_of(m.group(1).split("/")))
-                    if there is None or there > here:
-                        found.append(f"{'/'.join(rel)}:{number}: includes {m.group(1)}")
+                    if m and "/" in m.group(1):
+                        yield rel, number, m.group(1).split("/")
+
+
+def upward_includes(src):
+    found = []
+    for rel, number, inc in includes(src):
+        here = layer_of(folder_of(rel))
+        there = layer_of(folder_of(inc))
+        if here is None:
+            found.append(f"{'/'.join(rel)}: folder has no layer")
+        elif there is None or there > here:
+            found.append(f"{'/'.join(rel)}:{number}: includes {'/'.join(inc)}")
     return found
 
 
 def include_edges(src):
     edges = collections.Counter()
-    for directory, _, names in os.walk(src):
-        for name in names:
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(directory, name)
-            rel = os.path.relpath(path, src).split(os.sep)
-            if len(rel) < 2:
-                continue
-            source = folder_of(rel)
-            with open(path, encoding="utf-8") as f:
-                for m in re.finditer(r'#include "([^"]+)"', f.read()):
-                    inc = m.group(1).split("/")
-                    if len(inc) < 2:
-                        continue
-                    target = folder_of(inc)
-                    if target != source:
-                        edges[(source, target)] += 1
+    for rel, _, inc in includes(src):
+        source, target = folder_of(rel), folder_of(inc)
+        if target != source:
+            edges[(source, target)] += 1
     return edges
 
 

@@ -59,6 +59,15 @@ Objects& objects()
     return *g;
 }
 
+// The sounds of play follow what the game announces.
+void listenToTheGame(Game& game, SoundEvents& sounds)
+{
+    QObject::connect(&game, &Game::DealStarted, [&sounds] { sounds.StartGame(); });
+    QObject::connect(&game, &Game::AutoMoveMade, [&sounds] { sounds.AutoPlay(); });
+    QObject::connect(&game, &Game::CardUndone, [&sounds] { sounds.Undo(); });
+    QObject::connect(&game, &Game::CardRedone, [&sounds] { sounds.Redo(); });
+}
+
 }  // namespace
 
 namespace app {
@@ -93,6 +102,7 @@ void Create(const Services& services, IFileSystem* fileSystem)
     g->gamePlay = std::make_unique<Game>();
     g->sound = std::make_unique<SoundEvents>();
     g->custom = std::make_unique<Definitions>();
+    listenToTheGame(*g->gamePlay, *g->sound);
     g->play = std::make_unique<TableModel>(*g->games);
     g->play->SetListener(g->gamePlay.get());
     g->controller = std::make_unique<TableController>(*g->play, *g->gamePlay, *g->sound,

@@ -183,6 +183,13 @@ signals:
     void FinishedGameOpened();
     // A quiet note for the player, for the window's status line.
     void Note(const QString& text);
+    // What the sounds follow: a deal is being laid out, the table sent a
+    // card home by itself, a card moved back or forward by an undo or a redo
+    // step made at a speed the player watches.
+    void DealStarted();
+    void AutoMoveMade();
+    void CardUndone();
+    void CardRedone();
 
 private:
     bool undoStep(short& speed);

@@ -4,7 +4,6 @@
 
 #include "core/App.h"
 #include "journal/Journal.h"
-#include "mainwindow/SoundEvents.h"
 #include "platform/IPrompts.h"
 #include "settings/OptionSettings.h"
 
@@ -28,9 +27,9 @@ void Game::GroupStarted() { app::journal().StartMulti(); }
 
 void Game::GroupEnded() { app::journal().EndMulti(); }
 
-void Game::Dealing() { app::sounds().StartGame(); }
+void Game::Dealing() { emit DealStarted(); }
 
-void Game::AutoMoved() { app::sounds().AutoPlay(); }
+void Game::AutoMoved() { emit AutoMoveMade(); }
 
 void Game::AllHome() { emit Won(); }
 

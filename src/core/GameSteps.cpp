@@ -10,7 +10,6 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "mainwindow/SoundEvents.h"
 
 namespace {
 constexpr short kGroupSpeed = 2;
@@ -30,7 +29,7 @@ bool Game::undoStep(short& speed)
     Journal& journal = app::journal();
     for (const Transaction& t : journal.UndoStep()) {
         if (t.Multi == 1) speed = kGroupSpeed;
-        if (speed > kSoundSpeed) app::sounds().Undo();
+        if (speed > kSoundSpeed) emit CardUndone();
         if (t.tMod == TableModel::UncoveredTurned)
             play.ChangeFaceMode(play.GetPicID(t.SCell, t.SPile, t.SPos - 1), kFaceDown);
         if (!play.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, TableModel::JournalMove, speed,
@@ -73,7 +72,7 @@ bool Game::redoStep(short& speed, bool checkRules)
             }
             if (t.tMod == TableModel::RedealReturned && before.Multi != 1) ++m_replayRedeals;
         }
-        if (speed > kSoundSpeed) app::sounds().Redo();
+        if (speed > kSoundSpeed) emit CardRedone();
         if (!play.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, TableModel::JournalMove, speed,
                            t.mCards, kFaceUp)) {
             journal.MarkDamaged(false);

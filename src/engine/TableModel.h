@@ -38,7 +38,7 @@ public:
     };
 
     // A table on a layout, which it reads for every rule and place, and on
-    // which it marks when the redeals are used up.
+    // which it marks when the redeals are used up. A copy reads the same layout.
     explicit TableModel(TableLayout& layout);
     const TableLayout& Layout() const { return *m_layout; }
 

@@ -1,6 +1,6 @@
 #include "library/ui/LibraryIcons.h"
 
-#include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/ThemeIcons.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "mainwindow/ui/MainCommands.h"
 
 #include "mainwindow/ToolbarButtons.h"
-#include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/ThemeIcons.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -16,7 +16,7 @@
 #include "mainwindow/ui/CommandDispatcher.h"
 #include "mainwindow/ui/MainCommands.h"
 #include "mainwindow/ui/TableView.h"
-#include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/ThemeIcons.h"
 #include "settings/OptionSettings.h"
 
 #include <QApplication>

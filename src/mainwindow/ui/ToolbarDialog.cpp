@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "mainwindow/SoundEvents.h"
 #include "mainwindow/ToolbarButtons.h"
-#include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/ThemeIcons.h"
 #include "platform/qt/DialogParts.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/ThemeIcons.h"
+#include "platform/qt/ThemeIcons.h"
 
 #include "mainwindow/MenuEntries.h"
 
