@@ -20,10 +20,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/tools/window_common.sh"
-picture_folders "$here" "$@"
-require_tools xvfb-run openbox xdotool import
-
-work_folder
+picture_script "$here" "$@"
 write_deal_file "$work/deal3.qv0" Klondike 3
 
 cat > "$work/inner.sh" <<'INNER'

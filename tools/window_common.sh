@@ -26,6 +26,14 @@ run_pictures() {
     "$here/tools/window_common.sh" "$@"
 }
 
+# picture_script ROOT [BUILD_DIR] [OUTPUT_DIR]: the start of every picture
+# script: $build and $out, the tools of a virtual-screen run, and $work.
+picture_script() {
+  picture_folders "$@"
+  require_tools xvfb-run openbox xdotool import
+  work_folder
+}
+
 # Stops with a message when a tool the script needs is missing.
 require_tools() {
   for tool in "$@"; do

@@ -2,6 +2,7 @@
 #include "mainwindow/TableController.h"
 
 #include "appearance/BackgroundSettings.h"
+#include "core/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "platform/Pictures.h"
@@ -45,6 +46,13 @@ void TableController::destroyMarkers(SpriteKind kind, int& created)
     m_surface->SetVisible({kind, 0}, false);
 }
 
+void TableController::resetDrag()
+{
+    m_dragging = false;
+    m_multiCount = 0;
+    m_attached.fill(false);
+}
+
 void TableController::Clearing()
 {
     ITableSurface& surface = *m_surface;
@@ -55,9 +63,7 @@ void TableController::Clearing()
     destroyMarkers(SpriteKind::Res, m_resMarkers);
     surface.SetVisible({SpriteKind::Stock, 0}, false);
     surface.SetVisible({SpriteKind::Waste, 0}, false);
-    m_dragging = false;
-    m_multiCount = 0;
-    m_attached.fill(false);
+    resetDrag();
     surface.SetSize(CardSprite(0), TableModel::kCardWidth, TableModel::kCardHeight);
 }
 
@@ -65,9 +71,7 @@ void TableController::CardsMade()
 {
     ITableSurface& surface = *m_surface;
     m_backPicture = BackgroundSettings::GetDeckIndex();
-    m_dragging = false;
-    m_multiCount = 0;
-    m_attached.fill(false);
+    resetDrag();
     for (short b = 0; b < m_table.TotalCards(); ++b) {
         const SpriteId sprite = CardSprite(b);
         if (b > 0) surface.CreateSprite(sprite);
@@ -141,4 +145,12 @@ void TableController::ChangeDecks()
     for (short id = m_table.TotalCards() - 1; id >= 0; --id)
         if (m_table.FaceMode(id) == 0)
             m_surface->SetPicture(CardSprite(id), {PictureKind::Back, m_backPicture});
+}
+
+void TableController::UpdateStockMarker()
+{
+    if (!m_game.Game_Running() || m_table.Layout().StockNum() != kRedealPossible) return;
+    const bool bothEmpty = m_table.GetTop(area::Stock, 0) < 0 && m_table.GetTop(area::Waste, 0) < 0;
+    m_surface->SetPicture(MarkerSprite(area::Stock, 0),
+                          {PictureKind::Marker, bothEmpty ? kNoRedealMarker : kRedealMarker});
 }

@@ -79,6 +79,7 @@ private:
     void showMarkers();
     void destroyMarkers(SpriteKind kind, int& created);
     void returnDrag(short picID);
+    void resetDrag();
     void releaseCarried(short picID);
 
     TableModel& m_table;

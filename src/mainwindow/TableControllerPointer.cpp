@@ -10,9 +10,6 @@
 
 namespace {
 constexpr short kPlayerSpeed = 1;  // animation steps of a player's move
-constexpr short kRedealPossible = 2;
-constexpr int kNoRedealMarker = 15;
-constexpr int kRedealMarker = 16;
 constexpr short kCardWidth = TableModel::kCardWidth;
 constexpr short kCardHeight = TableModel::kCardHeight;
 constexpr short kFanStep = TableModel::kFanStep;
@@ -153,12 +150,4 @@ void TableController::DoubleClick(short picID)
 void TableController::PressStockPlace()
 {
     if (m_game.Game_Running()) m_table.Redeal();
-}
-
-void TableController::UpdateStockMarker()
-{
-    if (!m_game.Game_Running() || m_table.Layout().StockNum() != kRedealPossible) return;
-    const bool bothEmpty = m_table.GetTop(area::Stock, 0) < 0 && m_table.GetTop(area::Waste, 0) < 0;
-    m_surface->SetPicture(MarkerSprite(area::Stock, 0),
-                          {PictureKind::Marker, bothEmpty ? kNoRedealMarker : kRedealMarker});
 }
