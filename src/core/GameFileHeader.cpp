@@ -2,7 +2,6 @@
 
 #include "core/App.h"
 #include "text/TextForms.h"
-#include "journal/GameFile.h"
 #include "platform/FileSystem.h"
 #include "platform/SafeFile.h"
 

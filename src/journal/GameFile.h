@@ -22,10 +22,6 @@ struct GameFile {
     QList<int> moveLines;  // the file line (from 1) of each move
 };
 
-// Game files are a few hundred kilobytes at most; the longest journal
-// written in the print form is under 5 MB.
-inline constexpr qint64 GameFileMaxBytes = 8 * 1024 * 1024;
-
 enum class GameFileProblem {
     None,
     Unreadable,    // missing, or cannot be opened

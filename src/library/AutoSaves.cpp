@@ -63,7 +63,7 @@ QString SaveGame(bool won)
     if (!files.CreateFolder(folder)) return QString();
     const QString path = FreeName(folder, gameBaseName(), Extension(kind),
                                   [&files](const QString& p) { return files.FileExists(p); });
-    return app::journal().SavetoFile(path) ? path : QString();
+    return app::game().SaveToFile(path) ? path : QString();
 }
 
 void SaveIncomplete()

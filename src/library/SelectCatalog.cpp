@@ -9,7 +9,7 @@
 #include "engine/GameNumber.h"
 #include "core/GameFileHeader.h"
 #include "game/SavedGameFiles.h"
-#include "library/FavoriteFile.h"
+#include "core/FavoriteFile.h"
 #include "library/Favorites.h"
 #include "library/HotGames.h"
 #include "library/RecentSlots.h"

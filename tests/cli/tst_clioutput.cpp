@@ -59,7 +59,7 @@ private slots:
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
         m_game = path(QStringLiteral("game.qv0"));
-        QVERIFY(app::journal().SavetoFile(m_game));
+        QVERIFY(app::game().SaveToFile(m_game));
         app::game().ClearArea();
         app::Release();
     }

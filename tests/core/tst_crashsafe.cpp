@@ -160,7 +160,7 @@ private slots:
             Run run;
             OptionSettings::AutoPlay.Save(0);
             QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
-            QVERIFY(app::journal().SavetoFile(
+            QVERIFY(app::game().SaveToFile(
                 JoinPath(app::catalogue().PendingFolder(), QStringLiteral("Klondike-4711.qv0"))));
             app::game().ClearArea();
         }

@@ -105,7 +105,7 @@ private slots:
             PlayGreedily(150, [] { return false; }, false);
             if (session().Game_Status() != Game::InPlay) continue;
             const QString file = m_dir.filePath(game + QStringLiteral(".qv0"));
-            QVERIFY(app::journal().SavetoFile(file));
+            QVERIFY(app::game().SaveToFile(file));
             good << ReadFileBytes(file);
         }
         QVERIFY(good.size() >= 2);
