@@ -27,13 +27,15 @@ def folder_of(parts):
 
 # Rank of each folder, bottom up: a folder may include its own rank and those
 # below. The libraries of src/CMakeLists.txt take them in bands: platform;
-# text; engine and solver (the model); core to app (the game); the windows.
+# text; engine and solver (the model); storage; core to app (the game); the
+# windows.
 # Inside the game the folders keep this order too, so no two of them lean on
 # each other.
 LAYERS = {
     "platform": 0,
     "text": 1,
     "engine": 2, "solver": 2,
+    "storage": 3,
     "core": 4,
     "settings": 5,
     "stats": 6,

@@ -17,7 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Headless.h"
 #include "platform/Pictures.h"
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "stats/ScoreStore.h"
 
 #include <QtGlobal>

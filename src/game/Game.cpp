@@ -10,7 +10,7 @@
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"

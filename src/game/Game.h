@@ -11,8 +11,8 @@
 // redo: the journal's steps made on the table) and GameMoves.cpp (what the
 // table tells of its moves: recorded, sounded, the win announced).
 #include "engine/TableListener.h"
-#include "core/GameFileHeader.h"
-#include "stats/ScoreRecord.h"
+#include "storage/GameFileHeader.h"
+#include "storage/ScoreRecord.h"
 #include "stats/SessionFigures.h"
 
 #include <QObject>

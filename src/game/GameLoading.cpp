@@ -3,11 +3,11 @@
 
 #include "core/App.h"
 #include "core/Definitions.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "game/SavedGameFiles.h"
-#include "core/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 

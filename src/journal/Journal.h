@@ -19,7 +19,7 @@ struct GameFileHeader;
 class Journal {
 public:
     // Positions are 16-bit: a journal holds at most this many transactions.
-    static constexpr short kMaxTransactions = 32767;
+    static constexpr short kMaxTransactions = MaxRecordedMoves;
 
     Journal();
 

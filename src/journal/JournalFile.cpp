@@ -2,7 +2,7 @@
 #include "journal/Journal.h"
 
 #include "core/App.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"
 

@@ -4,7 +4,7 @@
 #include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"

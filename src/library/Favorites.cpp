@@ -5,7 +5,7 @@
 #include "text/TextForms.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
-#include "core/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 #include "core/MenuItems.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"

@@ -4,7 +4,7 @@
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "text/TimeText.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
 #include "core/MenuItems.h"
 #include "appearance/SoundEvents.h"

@@ -6,7 +6,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "stats/PlayerList.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 //
 // Lists count from 1, as the statistics windows read them. An index outside
 // a list gives an empty record.
-#include "stats/ScoreRecord.h"
-#include "stats/ScoreTable.h"
+#include "storage/ScoreRecord.h"
+#include "storage/ScoreTable.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // The rows and the chart table of the session-statistics window: the games
 // ended in this run, then the game being played now.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QList>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "platform/IFileSystem.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerSettings.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"

@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "game/Game.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/FileBytes.h"

@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"

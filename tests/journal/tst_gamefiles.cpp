@@ -8,7 +8,7 @@
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "game/SavedGameFiles.h"
 #include "journal/FileSettings.h"
