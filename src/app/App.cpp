@@ -117,6 +117,7 @@ void Create(const Services& services, IFileSystem* fileSystem)
     listenToTheGame(*g->gamePlay, *g->sound);
     g->play = std::make_unique<TableModel>(*g->games);
     g->play->SetListener(g->gamePlay.get());
+    g->gamePlay->Use(*g->play, *g->engine, *g->custom, *g->games);
     g->controller = std::make_unique<TableController>(*g->play, *g->gamePlay, *g->sound,
                                                       *g->pictures, *s.surface);
     g->play->SetDrawing(g->controller.get());
@@ -203,6 +204,7 @@ Sandbox::Sandbox() : m_saved(new Saved)
     m_saved->custom = std::exchange(o.custom, std::move(custom));
     m_saved->play = std::exchange(o.play, std::make_unique<TableModel>(*o.games));
     o.play->SetListener(o.gamePlay.get());
+    o.gamePlay->Use(*o.play, *o.engine, *o.custom, *o.games);
     m_saved->surface = std::exchange(o.services.surface, &m_saved->nothingDrawn);
 }
 

@@ -22,9 +22,8 @@ const QString kFirstGame = QStringLiteral("Klondike");
 
 // Whether the named game can be dealt as a new game here, without changing
 // the current definition.
-bool gameAvailable(const QString& name)
+bool gameAvailable(Definitions& custom, const QString& name)
 {
-    Definitions& custom = app::definitions();
     const GameDefinition current = custom.Definition();
     const bool known = custom.Init(name);
     custom.SetDefinition(current);
@@ -53,7 +52,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
 {
     // Refusals come before anything changes.
     if (!CheckGameNumber(cGameNo)) return false;
-    if (cLoadType == NewGame && !gameAvailable(cGameName)) return false;
+    if (cLoadType == NewGame && !gameAvailable(definitions(), cGameName)) return false;
 
     if (m_status == InPlay) EndGame(false, false);
     else if (m_status == FinishedShown) ClearArea();
@@ -70,12 +69,12 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
 
     // A game from a file keeps the file's rules when this installation does
     // not know its name.
-    app::definitions().Init(cGameName);
+    definitions().Init(cGameName);
     BuildTableLayout();
-    app::table().Init(m_gameNo);
+    table().Init(m_gameNo);
     m_limitTold = false;
 
-    Journal& journal = app::journal();
+    Journal& journal = *m_journal;
     if (cLoadType == NewGame) {
         journal.ClearTRANS();
     } else {
@@ -104,7 +103,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     m_status = InPlay;
     // The automatic moves of a new deal run once the game is in play, so
     // that they are made and recorded like every later one.
-    if (cLoadType == NewGame) app::table().AutoMoveCheck();
+    if (cLoadType == NewGame) table().AutoMoveCheck();
     startKeeping();
     Update_Title();
     return true;

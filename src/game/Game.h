@@ -22,6 +22,10 @@
 #include <memory>
 
 class QTimer;
+class TableModel;
+class Journal;
+class Definitions;
+class TableLayout;
 
 class Game : public QObject, public TableListener {
     Q_OBJECT
@@ -40,6 +44,11 @@ public:
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+    // Hands the game the table it plays on, the journal of its moves, the
+    // definitions its rules come from and the table's layout; done once,
+    // where the objects are made, before the first game starts.
+    void Use(TableModel& table, Journal& journal, Definitions& definitions, TableLayout& layout);
 
     // ---- Starting a game -----------------------------------------------------
     // The one way a game begins. A game number that is not a number, or (for
@@ -223,6 +232,11 @@ signals:
     void UnfinishedGameLeft();
 
 private:
+    TableModel& table() const { return *m_table; }
+    Journal& journal() const { return *m_journal; }
+    Definitions& definitions() const { return *m_definitions; }
+    TableLayout& layout() const { return *m_layout; }
+
     bool undoStep(short& speed);
     bool redoStep(short& speed, bool checkRules);
     bool openGameFile(const QString& fName, short loadType, bool bRecent);
@@ -244,6 +258,10 @@ private:
     bool m_clockRunning = false;
     short m_loadingType = NewGame;
     QString m_pendingPath;
+    TableModel* m_table = nullptr;
+    Journal* m_journal = nullptr;
+    Definitions* m_definitions = nullptr;
+    TableLayout* m_layout = nullptr;
     // The first move of an opened file that did not fit its deal.
     int m_badMove = 0;
     std::unique_ptr<QTimer> m_keepTimer;

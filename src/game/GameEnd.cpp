@@ -28,7 +28,7 @@ void Game::ClearArea()
     m_running = false;
     m_status = NoGame;
     m_pendingPath.clear();
-    app::table().ClearAll();
+    table().ClearAll();
     m_time = 0;
     m_storedScore = 0;
     m_redealsComp = 0;

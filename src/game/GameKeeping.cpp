@@ -16,6 +16,14 @@ Game::Game() = default;
 
 Game::~Game() = default;
 
+void Game::Use(TableModel& table, Journal& journal, Definitions& definitions, TableLayout& layout)
+{
+    m_table = &table;
+    m_journal = &journal;
+    m_definitions = &definitions;
+    m_layout = &layout;
+}
+
 void Game::startKeeping()
 {
     m_keptOnce = false;
@@ -43,10 +51,10 @@ void Game::stopKeeping()
 void Game::KeepNow()
 {
     if (m_status != InPlay || !m_running) return;
-    const Journal& journal = app::journal();
+    const Journal& journal = *m_journal;
     if (m_keptOnce && journal.Revision() == m_keptRevision) return;
     // A won game is recorded by the finish step; there is nothing to keep.
-    const TableModel& table = app::table();
+    const TableModel& table = *m_table;
     if (table.TotalCards() > 0 && table.CardsHome() == table.TotalCards()) return;
     const QString path = m_loadingType == PendingGame ? m_pendingPath : app::catalogue().UnFinFile();
     if (path.isEmpty()) return;

@@ -47,8 +47,8 @@ bool Game::openGameFile(const QString& fName, short loadType, bool bRecent)
     if (m_status == InPlay) EndGame(false, false);
     else if (m_status == FinishedShown) ClearArea();
 
-    app::journal().Load(file.moves);
-    app::definitions().LoadGameHeader(file.header);
+    journal().Load(file.moves);
+    definitions().LoadGameHeader(file.header);
     if (loadType == PendingGame) m_pendingPath = fName;
 
     const GameFileHeader& h = file.header;

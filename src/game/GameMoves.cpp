@@ -9,7 +9,7 @@
 
 bool Game::MayMove(int count)
 {
-    if (app::journal().RoomForMoves(count)) return true;
+    if (journal().RoomForMoves(count)) return true;
     if (!m_limitTold) {
         m_limitTold = true;
         app::prompts().Message(
@@ -21,11 +21,11 @@ bool Game::MayMove(int count)
     return false;
 }
 
-void Game::Moved(const Transaction& move) { app::journal().Record(move); }
+void Game::Moved(const Transaction& move) { journal().Record(move); }
 
-void Game::GroupStarted() { app::journal().StartMulti(); }
+void Game::GroupStarted() { journal().StartMulti(); }
 
-void Game::GroupEnded() { app::journal().EndMulti(); }
+void Game::GroupEnded() { journal().EndMulti(); }
 
 void Game::Dealing() { emit DealStarted(); }
 

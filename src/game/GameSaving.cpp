@@ -7,7 +7,7 @@
 
 GameFileHeader Game::FileHeader()
 {
-    Definitions& custom = app::definitions();
+    Definitions& custom = definitions();
     custom.Init(m_gameName);
     GameFileHeader h;
     h.GameName = m_gameName;
@@ -22,10 +22,10 @@ GameFileHeader Game::FileHeader()
 
 bool Game::SaveToFile(const QString& path)
 {
-    return app::journal().SavetoFile(path, FileHeader());
+    return journal().SavetoFile(path, FileHeader());
 }
 
 bool Game::WriteGameFile(const QString& path, QString* error)
 {
-    return app::journal().WriteGameFile(path, FileHeader(), error);
+    return journal().WriteGameFile(path, FileHeader(), error);
 }

@@ -20,13 +20,13 @@ constexpr short kFaceDown = 0;
 
 bool Game::Undo(short& speed)
 {
-    return app::journal().UndoPossible() && undoStep(speed);
+    return journal().UndoPossible() && undoStep(speed);
 }
 
 bool Game::undoStep(short& speed)
 {
-    TableModel& play = app::table();
-    Journal& journal = app::journal();
+    TableModel& play = table();
+    Journal& journal = *m_journal;
     for (const Transaction& t : journal.UndoStep()) {
         if (t.Multi == 1) speed = kGroupSpeed;
         if (speed > kSoundSpeed) emit CardUndone();
@@ -49,14 +49,14 @@ bool Game::undoStep(short& speed)
 
 bool Game::Redo(short& speed)
 {
-    return app::journal().RedoPossible() && redoStep(speed, false);
+    return journal().RedoPossible() && redoStep(speed, false);
 }
 
 bool Game::redoStep(short& speed, bool checkRules)
 {
-    TableModel& play = app::table();
-    const TableLayout& layout = app::layout();
-    Journal& journal = app::journal();
+    TableModel& play = table();
+    const TableLayout& layout = *m_layout;
+    Journal& journal = *m_journal;
     const std::vector<Transaction> step = journal.RedoStep();
     for (const Transaction& t : step) {
         const Transaction& before = journal.Trans(journal.GetTransID());
@@ -90,19 +90,19 @@ bool Game::redoStep(short& speed, bool checkRules)
 
 void Game::UndoAll(short& speed)
 {
-    while (app::journal().UndoPossible())
+    while (journal().UndoPossible())
         if (!Undo(speed)) return;
 }
 
 void Game::RedoAll(short& speed)
 {
-    while (app::journal().RedoPossible())
+    while (journal().RedoPossible())
         if (!Redo(speed)) return;
 }
 
 bool Game::ReplayAll()
 {
-    Journal& journal = app::journal();
+    Journal& journal = *m_journal;
     short speed = 0;
     m_replayRedeals = 0;
     while (journal.RedoPossible())
@@ -112,7 +112,7 @@ bool Game::ReplayAll()
 
 void Game::MoveTo(short newTid)
 {
-    const Journal& journal = app::journal();
+    const Journal& journal = *m_journal;
     if (newTid > journal.GetTransTop() || newTid < 0 || newTid == journal.GetTransID()) return;
     // Whole steps only: the target inside a group stops on its far boundary.
     if (newTid < journal.GetTransID()) {

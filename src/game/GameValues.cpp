@@ -48,21 +48,21 @@ void Game::showPaused(bool paused)
 
 QString Game::TimeString() const { return TimeText(m_time); }
 
-short Game::Moves() const { return app::journal().GetTransID(); }
+short Game::Moves() const { return journal().GetTransID(); }
 
 short Game::Score() const
 {
     if (!m_running) return m_storedScore;
-    const double home = app::table().CardsHome();
+    const double home = table().CardsHome();
     return toShort(RoundHalfEven(home * 10 - (m_time / 3.0 + Moves() / 2.0)));
 }
 
 short Game::Percentage() const
 {
-    return toShort(RoundHalfEven(app::table().CardsHome() * 100.0 / kTotalCards));
+    return toShort(RoundHalfEven(table().CardsHome() * 100.0 / kTotalCards));
 }
 
-short Game::CardsLeft() const { return short(kTotalCards - app::table().CardsHome()); }
+short Game::CardsLeft() const { return short(kTotalCards - table().CardsHome()); }
 
 QString Game::TitleText() const
 {
