@@ -6,7 +6,7 @@
 //   build/bin/bench_deal [deals]
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "mainwindow/TableController.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"

@@ -1,8 +1,8 @@
 // The quorrel program: the Qt services, the long-lived objects, the product,
 // then the splash and the main window.
 #include "core/App.h"
-#include "core/Lifecycle.h"
-#include "core/ui/StartUp.h"
+#include "app/Lifecycle.h"
+#include "app/ui/StartUp.h"
 #include "platform/qt/QtServices.h"
 
 #include <QApplication>

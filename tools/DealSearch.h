@@ -4,7 +4,7 @@
 // standard games, and a walk over "Klondike" deals 1 to 400 until one
 // serves. Header only: build_helper compiles one file per helper.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "settings/OptionSettings.h"
 #include "support/ProgramFolders.h"
 #include "support/TableFixture.h"

@@ -32,7 +32,7 @@ LAYERS = {
     "text": 1,
     "engine": 2, "solver": 2,
     "core": 3, "journal": 3, "library": 3, "stats": 3, "settings": 3, "appearance": 3,
-    "mainwindow": 3, "cli": 3,
+    "mainwindow": 3, "game": 3, "app": 3, "cli": 3,
 }
 WINDOWS = 4  # every */ui folder and platform/qt
 

@@ -1,7 +1,7 @@
 #include "appearance/CustomImageList.h"
 
 #include "core/App.h"
-#include "library/RecentLists.h"
+#include "core/RecentLists.h"
 
 namespace CustomImageList {
 

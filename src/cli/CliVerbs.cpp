@@ -1,7 +1,7 @@
 #include "cli/CliVerbs.h"
 
 #include "core/App.h"
-#include "core/Lifecycle.h"
+#include "app/Lifecycle.h"
 #include "cli/ReportVerb.h"
 #include "cli/SolveVerb.h"
 #include "platform/ISettingsBackend.h"

@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
-#include "core/NewGameNumber.h"
+#include "game/NewGameNumber.h"
 #include "engine/TablePrinter.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"

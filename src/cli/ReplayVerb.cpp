@@ -6,7 +6,7 @@
 #include "engine/TablePrinter.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/GameFileReplay.h"
+#include "game/GameFileReplay.h"
 
 #include <cstdio>
 

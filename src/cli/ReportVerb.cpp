@@ -1,7 +1,7 @@
 #include "cli/ReportVerb.h"
 
 #include "cli/CliVerbs.h"
-#include "core/Lifecycle.h"
+#include "app/Lifecycle.h"
 #include "core/App.h"
 #include "stats/ScoreStore.h"
 

@@ -3,7 +3,7 @@
 
 #include "cli/CliVerbs.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "core/TableSetup.h"
 #include "engine/TableLayout.h"

@@ -4,7 +4,7 @@
 #include "text/TextForms.h"
 #include "core/Definitions.h"
 #include "core/WindowRequests.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IFileSystem.h"
 #include "platform/IHelpViewer.h"
 #include "platform/Pictures.h"

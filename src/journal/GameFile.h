@@ -9,7 +9,7 @@
 // table, a move kind 0..3, a group flag 0 or 1). Whether the moves fit the
 // deal and the game's rules, and agree with the header, is checked when
 // they are redone (GameFileReplay.h).
-#include "journal/GameFileHeader.h"
+#include "core/GameFileHeader.h"
 #include "journal/Journal.h"
 
 #include <QByteArray>

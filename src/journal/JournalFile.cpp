@@ -2,7 +2,7 @@
 #include "journal/Journal.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "journal/GameFile.h"
 #include "platform/IPrompts.h"

@@ -4,7 +4,7 @@
 #include "text/Names.h"
 #include "text/TextForms.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "library/FavoriteFile.h"
 #include "mainwindow/MenuEntries.h"
 #include "platform/IClock.h"

@@ -2,7 +2,7 @@
 #include "library/RecentSlots.h"
 
 #include "core/App.h"
-#include "library/RecentLists.h"
+#include "core/RecentLists.h"
 
 namespace RecentSlots {
 

@@ -1,10 +1,10 @@
 #include "library/Studio.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
-#include "core/NewGameNumber.h"
+#include "game/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "library/Favorites.h"
 #include "library/RecentSlots.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/HintRequest.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/KeyboardPlay.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "mainwindow/MenuEntries.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "journal/Journal.h"
 #include "mainwindow/ReplayControl.h"

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
-#include "core/NewGameNumber.h"
+#include "game/Game.h"
+#include "game/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "platform/IPrompts.h"
 #include "settings/OptionSettings.h"

@@ -2,7 +2,7 @@
 
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/Journal.h"
 
 namespace ReplayControl {

@@ -2,7 +2,7 @@
 #include "mainwindow/TableController.h"
 
 #include "appearance/BackgroundSettings.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "platform/Pictures.h"

@@ -2,11 +2,11 @@
 // double-click, the stock place.
 #include "mainwindow/TableController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "engine/Twips.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 
 namespace {
 constexpr short kPlayerSpeed = 1;  // animation steps of a player's move

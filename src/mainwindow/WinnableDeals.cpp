@@ -1,9 +1,9 @@
 #include "mainwindow/WinnableDeals.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
-#include "core/NewGameNumber.h"
+#include "game/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "text/DateText.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"

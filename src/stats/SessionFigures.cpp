@@ -1,7 +1,7 @@
 #include "stats/SessionFigures.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "text/TimeText.h"
 #include "stats/PlayerList.h"
 #include "stats/RecordCells.h"

@@ -3,7 +3,7 @@
 // its output could not be written.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"

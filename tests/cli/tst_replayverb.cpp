@@ -2,7 +2,7 @@
 // move is redone; a broken file gives a message on stderr and status 2.
 #include "core/App.h"
 #include "mainwindow/TableController.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"

@@ -4,9 +4,9 @@
 // pending game's file stays on disk while it is played.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
-#include "core/GeneralSettings.h"
-#include "core/Lifecycle.h"
+#include "game/Game.h"
+#include "settings/GeneralSettings.h"
+#include "app/Lifecycle.h"
 #include "engine/TablePrinter.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

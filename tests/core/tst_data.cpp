@@ -3,7 +3,7 @@
 #include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IHelpViewer.h"
 #include "platform/ISoundPlayer.h"
 #include "platform/Pictures.h"

@@ -2,7 +2,7 @@
 // matches an independent model of the generator and the deal
 // (tools/deal_golden.py wrote the expected tables), and what the deal shows.
 #include "core/App.h"
-#include "core/NewGameNumber.h"
+#include "game/NewGameNumber.h"
 #include "core/TableSetup.h"
 #include "engine/DealRandom.h"
 #include "core/Definitions.h"

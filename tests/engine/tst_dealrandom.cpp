@@ -2,7 +2,7 @@
 // independent model of the generator (tools/deal_golden.py).
 #include "core/App.h"
 #include "engine/DealRandom.h"
-#include "core/NewGameNumber.h"
+#include "game/NewGameNumber.h"
 #include "engine/GameNumber.h"
 #include "engine/Shuffle.h"
 #include "platform/IClock.h"

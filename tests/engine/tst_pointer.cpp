@@ -2,7 +2,7 @@
 // returning refused drags, double-clicks and presses on the stock.
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -1,7 +1,7 @@
 // The stock and its redeal, the automatic moves to the foundations and the win.
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -1,7 +1,7 @@
 // The table model: piles and tops, placing and moving cards, clearing.
 #include "appearance/BackgroundSettings.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/Twips.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -3,7 +3,7 @@
 // cards, every refusal is one message naming the file and leaves the game
 // in play as it was.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
 #include "journal/Journal.h"

@@ -2,11 +2,11 @@
 // move is one the game's rules allow; files the program wrote always pass;
 // a refused file leaves the game in play as it was.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableModel.h"
 #include "journal/GameFile.h"
-#include "journal/GameFileReplay.h"
+#include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "stats/ScoreStore.h"

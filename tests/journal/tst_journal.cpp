@@ -1,7 +1,7 @@
 // The move journal: steps and groups, the redo tail, jumps, the limit and
 // calls that arrive in the middle of a step.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"

@@ -3,7 +3,7 @@
 // reaching outside the favourites folder.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "library/FavoriteFile.h"
 #include "library/Favorites.h"
 #include "support/FileBytes.h"

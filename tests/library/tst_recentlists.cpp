@@ -2,9 +2,9 @@
 // list with its gaps, the three "Recently ..." menus and what adds to them.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/Journal.h"
-#include "library/RecentLists.h"
+#include "core/RecentLists.h"
 #include "library/RecentSlots.h"
 #include "support/RecordingMenuIcons.h"
 #include "support/TableFixture.h"

@@ -2,7 +2,7 @@
 // of a created game, and creating, editing, deleting and playing created
 // games with their questions and refusals.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "library/SelectCatalog.h"

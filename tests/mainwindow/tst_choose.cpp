@@ -1,7 +1,7 @@
 // The number chooser's logic: the range it accepts, the range label, the
 // games and players it offers, and the numbered deal it starts.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mainwindow/NumberChooser.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"

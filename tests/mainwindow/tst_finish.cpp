@@ -2,10 +2,10 @@
 // the win recorded once with its automatic copy, and the closing steps.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/Journal.h"
 #include "library/FavoriteFile.h"
-#include "mainwindow/AutoSaves.h"
+#include "library/AutoSaves.h"
 #include "mainwindow/FinishSteps.h"
 #include "mainwindow/FinishSettings.h"
 #include "stats/ScoreStore.h"

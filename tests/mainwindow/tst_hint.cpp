@@ -2,7 +2,7 @@
 // searches on small positions, and a scripted solver where the answer must
 // be chosen (positions that cannot be won, searches that take their time).
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -4,7 +4,7 @@
 #include "appearance/AnimationSpeeds.h"
 #include "core/WindowRequests.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/Journal.h"
 #include "mainwindow/ReplayControl.h"
 #include "support/JournalGame.h"

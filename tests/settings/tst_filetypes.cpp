@@ -1,7 +1,7 @@
 // The game-file types registered the freedesktop way: what is written,
 // where, and when start-up writes it.
 #include "core/App.h"
-#include "core/Lifecycle.h"
+#include "app/Lifecycle.h"
 #include "settings/FileTypes.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"

@@ -2,7 +2,7 @@
 // key=value lines, letter case ignored, hand edits tolerated, and a file
 // that is not a settings file kept aside rather than overwritten.
 #include "core/App.h"
-#include "core/Lifecycle.h"
+#include "app/Lifecycle.h"
 #include "platform/IniDocument.h"
 #include "platform/IniSettingsBackend.h"
 #include "settings/Settings.h"

@@ -3,7 +3,7 @@
 // second search, trying moves in another order, confirms.
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"

@@ -4,7 +4,7 @@
 // and each move leaves both with the same table.
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/LegalMoves.h"
 #include "engine/TableLayout.h"

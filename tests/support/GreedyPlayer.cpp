@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "mainwindow/TableController.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 

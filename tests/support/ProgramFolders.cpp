@@ -1,7 +1,7 @@
 #include "support/ProgramFolders.h"
 
 #include "core/App.h"
-#include "core/Lifecycle.h"
+#include "app/Lifecycle.h"
 #include "core/Definitions.h"
 
 #include <QDir>

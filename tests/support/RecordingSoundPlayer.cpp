@@ -1,7 +1,7 @@
 #include "support/RecordingSoundPlayer.h"
 
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 
 #include <QFile>
 #include <QFileInfo>

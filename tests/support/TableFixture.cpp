@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/TableSetup.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TablePrinter.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"

@@ -2,7 +2,7 @@
 
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 
 #include <QGroupBox>

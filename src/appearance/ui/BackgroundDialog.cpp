@@ -7,7 +7,7 @@
 #include "appearance/ui/BackgroundPreview.h"
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/Pictures.h"

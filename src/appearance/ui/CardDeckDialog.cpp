@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "mainwindow/TableController.h"
 #include "engine/TableModel.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/Pictures.h"
 #include "platform/qt/DialogParts.h"
 

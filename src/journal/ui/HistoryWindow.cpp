@@ -1,8 +1,8 @@
 #include "journal/ui/HistoryWindow.h"
 
 #include "core/App.h"
-#include "journal/GameHistory.h"
-#include "mainwindow/SoundEvents.h"
+#include "mainwindow/GameHistory.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogFlags.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 // The moves manager: a slider over the journal positions, "<" and ">", the
 // replay buttons and, expanded, the list of every move. Moving the slider or
 // clicking a row brings the table to that position at once.
-#include "journal/MovesManagerLogic.h"
+#include "mainwindow/MovesManagerLogic.h"
 
 #include <QDialog>
 

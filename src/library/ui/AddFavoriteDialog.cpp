@@ -1,10 +1,10 @@
 #include "library/ui/AddFavoriteDialog.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "library/Favorites.h"
 #include "library/ui/FavoritesTree.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/qt/DialogParts.h"

@@ -4,7 +4,7 @@
 #include "core/GameCatalogue.h"
 #include "library/HotGames.h"
 #include "library/ui/LibraryIcons.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "library/SelectCatalog.h"
 #include "library/SelectSettings.h"
 #include "library/ui/LibraryIcons.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/Pictures.h"
 #include "platform/PreviewArt.h"
 #include "platform/SelectArt.h"

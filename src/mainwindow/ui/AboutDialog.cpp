@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/Pictures.h"
 #include "platform/qt/DialogParts.h"
 

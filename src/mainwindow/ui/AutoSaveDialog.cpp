@@ -1,8 +1,8 @@
 #include "mainwindow/ui/AutoSaveDialog.h"
 
 #include "core/App.h"
-#include "core/Game.h"
-#include "mainwindow/SoundEvents.h"
+#include "game/Game.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 // The games saved automatically: incomplete and finished games on two tabs,
 // to play again, delete one by one or empty by kind.
-#include "mainwindow/AutoSaves.h"
+#include "library/AutoSaves.h"
 
 #include <QDialog>
 

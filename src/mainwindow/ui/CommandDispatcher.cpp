@@ -4,7 +4,7 @@
 #include "appearance/ui/BackgroundDialog.h"
 #include "appearance/ui/CardDeckDialog.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/ui/HistoryWindow.h"
 #include "journal/ui/MovesManagerWindow.h"
 #include "library/ui/AddFavoriteDialog.h"

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mainwindow/FinishSteps.h"
 #include "mainwindow/FinishSettings.h"
 #include "library/ui/SelectDialog.h"

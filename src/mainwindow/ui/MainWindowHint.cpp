@@ -5,7 +5,7 @@
 #include "mainwindow/ui/MainWindow.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mainwindow/DealStatus.h"
 #include "mainwindow/HintRequest.h"
 #include "mainwindow/ui/TableView.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/ui/PendingDialog.h"
 
 #include "core/App.h"
-#include "core/Game.h"
-#include "mainwindow/PendingList.h"
-#include "mainwindow/SoundEvents.h"
+#include "game/Game.h"
+#include "library/PendingList.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 
 #include <QHeaderView>

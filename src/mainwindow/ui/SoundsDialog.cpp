@@ -1,7 +1,7 @@
 #include "mainwindow/ui/SoundsDialog.h"
 
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IPrompts.h"
 #include "platform/qt/DialogParts.h"
 

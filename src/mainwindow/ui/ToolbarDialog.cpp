@@ -1,7 +1,7 @@
 #include "mainwindow/ui/ToolbarDialog.h"
 
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "mainwindow/ToolbarButtons.h"
 #include "platform/qt/ThemeIcons.h"
 #include "platform/qt/DialogParts.h"

@@ -1,10 +1,10 @@
 #include "settings/ui/OptionsDialog.h"
 
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 #include "settings/OptionSettings.h"
-#include "settings/RecentListClearing.h"
+#include "library/RecentListClearing.h"
 
 #include <QCheckBox>
 #include <QComboBox>

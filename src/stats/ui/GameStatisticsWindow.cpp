@@ -1,10 +1,10 @@
 #include "stats/ui/GameStatisticsWindow.h"
 
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "text/TimeText.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IClock.h"
 #include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"

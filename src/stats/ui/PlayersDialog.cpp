@@ -1,7 +1,7 @@
 #include "stats/ui/PlayersDialog.h"
 
 #include "core/App.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/qt/DialogParts.h"
 #include "stats/NameInput.h"
 #include "stats/PlayerRoster.h"

@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "text/DateText.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "text/TimeText.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "platform/IClock.h"
 #include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"

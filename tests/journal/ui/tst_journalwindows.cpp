@@ -2,7 +2,7 @@
 // their lists show, and the slider and rows driving the table.
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "journal/Journal.h"
 #include "journal/ui/HistoryWindow.h"
 #include "journal/ui/MovesManagerWindow.h"

@@ -3,7 +3,7 @@
 // "Play"), hot games, the pending list manager and both favourites windows.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "library/Favorites.h"
 #include "library/HotGames.h"
 #include "library/SelectSettings.h"
@@ -11,7 +11,7 @@
 #include "library/ui/HotGamesDialog.h"
 #include "library/ui/OrganizeFavoritesDialog.h"
 #include "library/ui/SelectDialog.h"
-#include "mainwindow/PendingList.h"
+#include "library/PendingList.h"
 #include "mainwindow/ui/PendingDialog.h"
 #include "stats/PlayerSettings.h"
 #include "support/GuiTestMain.h"

@@ -1,7 +1,7 @@
 // The game editor, the edit dialog and the new-game wizard as the player
 // uses them: lists, previews, details, the commands and the wizard's pages.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "library/Studio.h"

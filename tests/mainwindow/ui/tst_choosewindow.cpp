@@ -1,7 +1,7 @@
 // The number chooser window: what it opens with, a refused number, and the
 // numbered deal it starts.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mainwindow/ui/NumberChooserDialog.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"

@@ -1,8 +1,8 @@
 // The automatic-save window: both lists, the buttons' enabling, deleting,
 // emptying, playing and the tab it opens with.
 #include "core/App.h"
-#include "core/Game.h"
-#include "mainwindow/AutoSaves.h"
+#include "game/Game.h"
+#include "library/AutoSaves.h"
 #include "mainwindow/ui/AutoSaveDialog.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerSettings.h"

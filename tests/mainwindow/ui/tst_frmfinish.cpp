@@ -2,8 +2,8 @@
 // toolbar and what closing it does, from the winning move on.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
-#include "mainwindow/AutoSaves.h"
+#include "game/Game.h"
+#include "library/AutoSaves.h"
 #include "mainwindow/FinishSettings.h"
 #include "mainwindow/ui/FinishDialog.h"
 #include "stats/ScoreStore.h"

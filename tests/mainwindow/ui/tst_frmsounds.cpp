@@ -1,6 +1,6 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "mainwindow/SoundEvents.h"
+#include "appearance/SoundEvents.h"
 #include "mainwindow/ui/SoundsDialog.h"
 #include "support/GuiTestMain.h"
 #include "support/ListeningApp.h"

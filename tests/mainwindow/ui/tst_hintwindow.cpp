@@ -2,7 +2,7 @@
 // the table and told in the status line, gone with whatever the player
 // does next; a second press calling off a search; the deal's status.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"
 #include "mainwindow/DealStatus.h"

@@ -2,7 +2,7 @@
 // picking up and dropping with one key, refused drops, sending home,
 // dealing, what screen readers are told, and a whole game won by keys.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"

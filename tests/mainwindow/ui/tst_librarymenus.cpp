@@ -3,10 +3,10 @@
 // entries behind when the menus are rebuilt; the three recent sub-menus.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "library/Favorites.h"
 #include "library/RecentSlots.h"
-#include "mainwindow/PendingList.h"
+#include "library/PendingList.h"
 #include "mainwindow/ui/MainCommands.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/TableView.h"

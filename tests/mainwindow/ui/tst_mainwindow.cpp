@@ -3,7 +3,7 @@
 // timer ticks and commands that arrive while a move is animating.
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"

@@ -1,5 +1,5 @@
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "library/RecentSlots.h"
 #include "settings/OptionSettings.h"
-#include "settings/RecentListClearing.h"
+#include "library/RecentListClearing.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/GuiTestMain.h"
 #include "support/TableFixture.h"

@@ -1,7 +1,7 @@
 // The players, high-score, statistics, session and log windows over a few
 // hand-made score files.
 #include "core/App.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameCatalogue.h"
 #include "stats/PlayerList.h"
 #include "stats/ScoreStore.h"

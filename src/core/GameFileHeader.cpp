@@ -1,0 +1,122 @@
+#include "core/GameFileHeader.h"
+
+#include "core/App.h"
+#include "text/TextForms.h"
+#include "journal/GameFile.h"
+#include "platform/FileSystem.h"
+#include "platform/SafeFile.h"
+
+#include <QLocale>
+
+namespace {
+
+// The header is a few hundred bytes; this bounds what is read of a file
+// that is not a game file at all.
+constexpr qint64 kHeaderReadLimit = 64 * 1024;
+
+bool oneItem(const QString& line, QString& item)
+{
+    const QStringList items = SplitItems(line);
+    if (items.size() != 1 || items.first().isEmpty()) return false;
+    item = items.first();
+    return true;
+}
+
+bool int16Line(const QString& line, qint16& value)
+{
+    QString item;
+    return oneItem(line, item) && ParseInt16(item, value);
+}
+
+}  // namespace
+
+GameDefinition GameFileHeader::Definition() const
+{
+    GameDefinition d;
+    d.GameName = GameName;
+    d.GOrder = GOrder;
+    d.GBase = GBase;
+    d.GCards = GCards;
+    d.HOrder = HOrder;
+    d.HSpace = HSpace;
+    d.HPiles = HPiles;
+    d.HAK = HAK;
+    d.HMulti = HMulti;
+    d.RPiles = RPiles;
+    d.RCards = RCards;
+    d.MOrder = MOrder;
+    d.Suits = Suits;
+    return d;
+}
+
+void GameFileHeader::SetDefinition(const GameDefinition& d)
+{
+    GOrder = d.GOrder;
+    GBase = d.GBase;
+    GCards = d.GCards;
+    HOrder = d.HOrder;
+    HSpace = d.HSpace;
+    HPiles = d.HPiles;
+    HAK = d.HAK;
+    HMulti = d.HMulti;
+    RPiles = d.RPiles;
+    RCards = d.RCards;
+    MOrder = d.MOrder;
+    Suits = d.Suits;
+}
+
+HeaderProblem ParseGameFileHeader(const QStringList& lines, GameFileHeader& header)
+{
+    if (lines.size() < GameFileHeaderLines) return HeaderProblem::Truncated;
+    GameFileHeader h = header;
+    h.GameName = lines.at(0);
+    QString timeItem;
+    if (!oneItem(lines.at(1), h.GameNo)) return HeaderProblem::BadValue;
+    if (!oneItem(lines.at(2), timeItem) || !ParseInt32(timeItem, h.Time)) return HeaderProblem::BadValue;
+    qint16* const fields[] = {&h.Moves, &h.Score, &h.Percentage, &h.GOrder, &h.GBase,
+                              &h.GCards, &h.HOrder, &h.HSpace, &h.HPiles, &h.HAK,
+                              &h.HMulti, &h.RPiles, &h.RCards, &h.MOrder, &h.Suits};
+    for (int i = 0; i < 15; ++i)
+        if (!int16Line(lines.at(3 + i), *fields[i])) return HeaderProblem::BadValue;
+    header = h;
+    return HeaderProblem::None;
+}
+
+HeaderProblem ReadGameFileHeader(const QString& path, GameFileHeader& header)
+{
+    SafeReader reader;
+    if (reader.Open(path, GameFileMaxBytes) != ReadProblem::None) return HeaderProblem::Unreadable;
+    const QStringList lines = SplitLines(DecodeFileText(reader.File().read(kHeaderReadLimit)));
+    reader.File().close();
+    GameFileHeader h = header;
+    const HeaderProblem problem = ParseGameFileHeader(lines, h);
+    if (problem != HeaderProblem::None) return problem;
+    h.Created = app::IsCreated() ? app::fileSystem().CreationDate(path) : FileSystem().CreationDate(path);
+    h.CreationDate = GeneralDateText(h.Created);
+    header = h;
+    return HeaderProblem::None;
+}
+
+QString FormatGameFileHeader(const GameFileHeader& h)
+{
+    const QString crlf = QLatin1String(CrLf);
+    QString text = h.GameName + crlf;
+    qint32 number = 0;
+    text += (ParseInt32(h.GameNo, number) ? PrintNumber(number) : h.GameNo) + crlf;
+    const qint64 values[] = {h.Time, h.Moves, h.Score, h.Percentage, h.GOrder, h.GBase,
+                             h.GCards, h.HOrder, h.HSpace, h.HPiles, h.HAK, h.HMulti,
+                             h.RPiles, h.RCards, h.MOrder, h.Suits};
+    for (qint64 v : values) text += PrintNumber(v) + crlf;
+    return text;
+}
+
+QString HeaderProblemText(HeaderProblem problem)
+{
+    switch (problem) {
+    case HeaderProblem::None: return QString();
+    case HeaderProblem::Unreadable: return QStringLiteral("The file cannot be opened.");
+    case HeaderProblem::Truncated: return QStringLiteral("The file is not a complete game file.");
+    case HeaderProblem::BadValue: return QStringLiteral("The file is damaged: its header holds an invalid value.");
+    }
+    return QString();
+}
