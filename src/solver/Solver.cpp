@@ -63,6 +63,7 @@ private:
     void generate();
     bool timeUp();
     bool lost() const;
+    bool plainShuffle(std::size_t mark, const Step& step) const;
     void push(std::size_t mark, const Step& taken);
 
     Board m_board;
@@ -321,6 +322,18 @@ bool Search::lost() const
     return m_options.prune && (m_board.HasStuckCard() || m_board.HasCardNeverHome());
 }
 
+// A step that only carried cards from one tableau pile to another, turning
+// no card and sending none home. The lost tests are left out after it: they
+// seldom fail after such a step and cost more than they save there (leaving
+// a test out never changes an answer, it only cuts less).
+bool Search::plainShuffle(std::size_t mark, const Step& step) const
+{
+    if (step.presses != 0 || !step.hasMove) return false;
+    Move back = step.move;
+    std::swap(back.from, back.to);
+    return m_board.Reverses(back, mark);
+}
+
 bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
@@ -379,7 +392,7 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || lost()) {
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())) {
             m_board.UndoTo(mark);
             continue;
         }
