@@ -4,7 +4,7 @@
 // standard games, and the processor clock they are timed with.
 #include "text/DateText.h"
 #include "core/Definitions.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     const int moves = 30000;
     playStockCycles(moves);
     const QString file = home.filePath(QStringLiteral("long.qv0"));
-    journal.SavetoFile(file);
+    app::game().SaveToFile(file);
 
     std::vector<double> opens;
     for (int run = 0; run < 5; ++run) {

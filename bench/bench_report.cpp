@@ -13,7 +13,7 @@
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "stats/PlayerSettings.h"
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 #include "stats/ScoreStore.h"
 
 #include <QBuffer>

@@ -9,7 +9,7 @@
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "mainwindow/ui/CommandDispatcher.h"
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerSettings.h"
 

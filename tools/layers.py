@@ -4,9 +4,9 @@
     tools/layers.py [SRC_DIR]
     tools/layers.py --check [SRC_DIR]
 
-With --check it prints only the includes that point to a higher layer (see
-LAYERS; the same order as the libraries in src/CMakeLists.txt) and exits 1
-when there is one.
+With --check it prints only the includes that point to a higher folder (see
+LAYERS; the same order as the libraries in src/CMakeLists.txt) and the
+circles between folders, and exits 1 when there is one.
 
 A folder is a subsystem folder under src (core, engine, ...), with its
 windows (ui) and the Qt services (platform/qt) counted apart. Each line gives
@@ -25,21 +25,37 @@ def folder_of(parts):
     return parts[0]
 
 
-# Layer of each folder, bottom up. A folder may include its own layer and
-# those below.
+# Rank of each folder, bottom up: a folder may include its own rank and those
+# below. The libraries of src/CMakeLists.txt take them in bands: platform;
+# text; engine and solver (the model); storage; core to app (the game); the
+# windows.
+# Inside the game the folders keep this order too, so no two of them lean on
+# each other.
 LAYERS = {
     "platform": 0,
     "text": 1,
     "engine": 2, "solver": 2,
-    "core": 3, "journal": 3, "library": 3, "stats": 3, "settings": 3, "appearance": 3,
-    "mainwindow": 3, "game": 3, "app": 3, "cli": 3,
+    "storage": 3,
+    "core": 4,
+    "settings": 5,
+    "stats": 6,
+    "journal": 7,
+    "game": 8,
+    "appearance": 9,
+    "library": 10,
+    "mainwindow": 11,
+    "app": 12,
+    "cli": 13,
 }
-WINDOWS = 4  # every */ui folder and platform/qt
+WINDOWS = 20  # platform/qt; each */ui folder ranks above it in its folder's order
 
 
 def layer_of(folder):
-    if folder.endswith("/ui") or folder == "platform/qt":
+    if folder == "platform/qt":
         return WINDOWS
+    if folder.endswith("/ui"):
+        below = LAYERS.get(folder[:-3])
+        return None if below is None else WINDOWS + 1 + below
     return LAYERS.get(folder)
 
 
@@ -128,7 +144,11 @@ def main():
         for line in upward:
             print(line)
         print(f"{len(upward)} include(s) point to a higher layer")
-        sys.exit(1 if upward else 0)
+        found = circles(include_edges(src))
+        for comp in found:
+            print("circle:", " ".join(comp))
+        print(f"{len(found)} circle(s) between folders")
+        sys.exit(1 if upward or found else 0)
     edges = include_edges(src)
     for (a, b), n in sorted(edges.items()):
         print(f"{a:16} -> {b:16} {n}")

@@ -5,6 +5,7 @@
 //
 //   lost_position OUTPUT.qv0
 #include "DealSearch.h"
+#include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
         if (PlayGreedily(3000, [] { return app::table().CardsHome() == 52; })) return -1;
         const solver::Position stuck = solver::PositionOfTable(app::table(), app::layout());
         if (solver::Solve(rules, stuck, solver::Limits{5.0}).verdict != solver::Verdict::NotWinnable) return -1;
-        if (!app::journal().SavetoFile(output)) return 1;
+        if (!app::game().SaveToFile(output)) return 1;
         std::printf("%d\n", number);
         return 0;
     });

@@ -5,6 +5,7 @@
 //
 //   one_move_from_win OUTPUT.qv0
 #include "DealSearch.h"
+#include "game/Game.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "support/GreedyPlayer.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
                        [](int number, const QString& output) {
         if (!PlayGreedily(3000, [] { return lastCardPile() >= 0; }, true)) return -1;
         const short pile = lastCardPile();
-        if (!app::journal().SavetoFile(output)) return 1;
+        if (!app::game().SaveToFile(output)) return 1;
         std::printf("%d %d\n", number, pile);
         return 0;
     });

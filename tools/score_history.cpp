@@ -8,7 +8,7 @@
 #include "core/App.h"
 #include "text/DateText.h"
 #include "stats/PlayerSettings.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "library/RecentSlots.h"
+#include "settings/RecentSlotKeys.h"
 #include "platform/IFileSystem.h"
 #include "platform/Pictures.h"
 #include "settings/Settings.h"

@@ -1,7 +1,7 @@
 #include "appearance/CustomImageList.h"
 
 #include "core/App.h"
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
 
 namespace CustomImageList {
 

@@ -6,7 +6,7 @@
 #include "cli/SolveVerb.h"
 #include "platform/ISettingsBackend.h"
 #include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "engine/TableLayout.h"
 #include "engine/TablePrinter.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "game/GameFileReplay.h"
 
 #include <cstdio>

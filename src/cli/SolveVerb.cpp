@@ -8,7 +8,7 @@
 #include "core/TableSetup.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "platform/SafeFile.h"
 #include "settings/OptionSettings.h"

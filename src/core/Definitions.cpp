@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "text/TextForms.h"
 #include "core/GameCatalogue.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/Pictures.h"

@@ -3,10 +3,7 @@
 #include "core/App.h"
 #include "text/TextForms.h"
 #include "core/Definitions.h"
-#include "core/WindowRequests.h"
-#include "appearance/SoundEvents.h"
 #include "platform/IFileSystem.h"
-#include "platform/IHelpViewer.h"
 #include "platform/Pictures.h"
 #include "platform/SafeFile.h"
 
@@ -176,20 +173,4 @@ QString GameCatalogue::DefaultCustImageFile() const
             file.commit();
     }
     return path;
-}
-
-// ---- Rules window and help ----
-
-void GameCatalogue::ShowRules(const QString& gName, qint16 iModal)
-{
-    emit app::windowRequests().RulesClosing();
-    app::definitions().Init(gName);
-    emit app::windowRequests().RulesWanted(gName, iModal == 1);
-    app::sounds().Rules();
-}
-
-void GameCatalogue::ShowContents()
-{
-    app::help().ShowTopic(QString());
-    app::sounds().Contents();
 }

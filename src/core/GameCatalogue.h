@@ -74,13 +74,6 @@ public:
     // when missing.
     QString DefaultCustImageFile() const;
 
-    // ---- Rules window and help ----
-    // Makes gName the current definition and opens the rules window
-    // (modal when iModal is 1), closing an open one first.
-    void ShowRules(const QString& gName, qint16 iModal);
-    // Opens the help at its contents.
-    void ShowContents();
-
 private:
     QString folder(const QString& path) const;
     static QString appDataRoot();

@@ -4,6 +4,9 @@
 // MoveKind) and whether it belongs to a group that is undone as one step.
 #include <cstdint>
 
+// The most moves one game records.
+inline constexpr short MaxRecordedMoves = 32767;
+
 struct Transaction {
     short PicID = 0;
     short SCell = 0;

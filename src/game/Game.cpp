@@ -1,7 +1,6 @@
 // The session: starting games.
 #include "game/Game.h"
 
-#include "appearance/BackgroundSettings.h"
 #include "core/App.h"
 #include "core/TableSetup.h"
 #include "core/GameCatalogue.h"
@@ -11,9 +10,8 @@
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
-#include "library/RecentSlots.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"
 
@@ -62,7 +60,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
 
     if (m_paused) showPaused(false);
     m_loadingType = cLoadType;
-    BackgroundSettings::ChangeBackgroundForNewGame();
+    emit NewGameStarting();
     m_gameName = cGameName;
     m_gameNo = cGameNo;
     m_startTime = GeneralDateText(app::clock().Now());
@@ -99,7 +97,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
         }
     }
 
-    RecentSlots::AddPlayed(m_gameName + kDealSeparator + m_gameNo.toString());
+    emit GamePlayed(m_gameName + kDealSeparator + m_gameNo.toString());
     m_running = true;
     StartClock();
     SetLastGName(cGameName);

@@ -11,6 +11,9 @@
 // redo: the journal's steps made on the table) and GameMoves.cpp (what the
 // table tells of its moves: recorded, sounded, the win announced).
 #include "engine/TableListener.h"
+#include "storage/GameFileHeader.h"
+#include "storage/ScoreRecord.h"
+#include "stats/SessionFigures.h"
 
 #include <QObject>
 #include <QString>
@@ -172,6 +175,22 @@ public:
     // Announces the caption (every 500 ms and after every change here).
     void Update_Title();
 
+    // The game in play as the score files record it when it ends.
+    EndedGame Ended() const;
+    // The game in play as the session statistics show it.
+    SessionFigures::LiveGame LiveFigures() const;
+
+    // ---- Saving ----
+    // The header of the game in play for its file: the session's values and
+    // the definition as its name gives it now (a game this installation does
+    // not know keeps the one it was opened with).
+    GameFileHeader FileHeader();
+    // Writes the game in play (its header and the moves made) to a game
+    // file, replacing it whole or not at all. SaveToFile tells the player
+    // when that fails; WriteGameFile says why in error, when given.
+    bool SaveToFile(const QString& path);
+    bool WriteGameFile(const QString& path, QString* error = nullptr);
+
 signals:
     // Every card of the deal reached the foundations (once per deal).
     void Won();
@@ -190,6 +209,18 @@ signals:
     void AutoMoveMade();
     void CardUndone();
     void CardRedone();
+    // What the game lists keep track of: a new game is about to be laid
+    // out (the background may change), a game started in play (its deal
+    // text, "Klondike - 12345"), a game file opened or saved, a game from
+    // the pending list opened or left unfinished (its file), and a game
+    // left unfinished that did not come from the pending list.
+    void NewGameStarting();
+    void GamePlayed(const QString& dealText);
+    void FileOpened(const QString& path);
+    void FileSaved(const QString& path);
+    void PendingGameOpened(const QString& path);
+    void PendingGameLeft(const QString& path);
+    void UnfinishedGameLeft();
 
 private:
     bool undoStep(short& speed);

@@ -6,18 +6,16 @@
 #include "settings/GeneralSettings.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "library/AutoSaves.h"
-#include "library/PendingList.h"
 #include "settings/OptionSettings.h"
 
 void Game::EndGame(bool Win, bool bTerminate)
 {
     if (m_status == InPlay) {
         if (m_loadingType == PendingGame) {
-            PendingList::ReturnToPending(m_pendingPath);
+            emit PendingGameLeft(m_pendingPath);
         } else {
             RecordEndedGame(Win, !bTerminate);
-            AutoSaves::SaveIncomplete();
+            emit UnfinishedGameLeft();
         }
     }
     if (!bTerminate) ClearArea();
@@ -46,7 +44,7 @@ void Game::Unload()
     GeneralSettings::UnFin.Save(0);
     if (m_status != InPlay) return;
     if (m_loadingType != PendingGame && OptionSettings::GameSave.Get() == 1) {
-        if (app::journal().SavetoFile(app::catalogue().UnFinFile())) {
+        if (app::game().SaveToFile(app::catalogue().UnFinFile())) {
             GeneralSettings::UnFin.Save(1);
             return;
         }

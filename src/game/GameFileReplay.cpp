@@ -1,6 +1,7 @@
 #include "game/GameFileReplay.h"
 
 #include "core/App.h"
+#include "core/GameCatalogue.h"
 #include "core/TableSetup.h"
 #include "game/Game.h"
 #include "game/NewGameNumber.h"
@@ -10,6 +11,21 @@
 #include "journal/Journal.h"
 
 namespace {
+
+// Whether the header's game can be set up here: a game this installation
+// knows (its own rules then replace the file's), or rules the game studio
+// could have made.
+bool FileRulesUsable(const GameFileHeader& header)
+{
+    if (Definitions::IsStandardGame(header.GameName)) return true;
+    if (Definitions::IsOfferedByStudio(header.Definition())) return true;
+    // A created game of this installation brings its own rules.
+    Definitions& custom = app::definitions();
+    const GameDefinition current = custom.Definition();
+    const bool known = app::catalogue().GameExists(header.GameName) && custom.Init(header.GameName);
+    custom.SetDefinition(current);
+    return known;
+}
 
 // Header lines of the move count and the percentage.
 constexpr int kMovesLine = 4;

@@ -2,7 +2,7 @@
 // Checking a game file against its deal: every move redone and checked
 // against the table and the game's rules, and the header's move count and
 // percentage compared with what the moves give.
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 
 // Makes the file's game current (its own rules when this installation does
 // not know it), deals its number and redoes every move. When the result is

@@ -51,7 +51,7 @@ void Game::KeepNow()
     const QString path = m_loadingType == PendingGame ? m_pendingPath : app::catalogue().UnFinFile();
     if (path.isEmpty()) return;
     QString why;
-    if (app::journal().WriteGameFile(path, &why)) {
+    if (app::game().WriteGameFile(path, &why)) {
         m_keptOnce = true;
         m_keptRevision = journal.Revision();
         return;

@@ -3,13 +3,11 @@
 
 #include "core/App.h"
 #include "core/Definitions.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "game/SavedGameFiles.h"
-#include "library/FavoriteFile.h"
-#include "library/RecentSlots.h"
-#include "library/PendingList.h"
+#include "storage/FavoriteFile.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 
@@ -58,11 +56,11 @@ bool Game::openGameFile(const QString& fName, short loadType, bool bRecent)
         tellFileProblem(fName, {GameFileProblem::NotThisDeal, m_badMove});
         return false;
     }
-    if (bRecent) RecentSlots::AddOpened(fName);
+    if (bRecent) emit FileOpened(fName);
     // A pending game's file stays on disk while it is played, kept up to
     // date after its moves; leaving it unfinished writes it back (EndGame),
     // winning it deletes it.
-    if (loadType == PendingGame) PendingList::MarkNowPlaying(fName);
+    if (loadType == PendingGame) emit PendingGameOpened(fName);
     return true;
 }
 

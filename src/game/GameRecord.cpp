@@ -1,13 +1,35 @@
-// The session: recording an ended game in the score store.
+// The session: recording an ended game in the score store, and the
+// figures of the game in play for the session statistics.
 #include "core/App.h"
 #include "game/Game.h"
+#include "stats/PlayerList.h"
+#include "stats/RecordCells.h"
 #include "stats/ScoreStore.h"
 
 void Game::RecordEndedGame(bool win, bool addToSession)
 {
     // An abandoned game goes to the current player's score file as lost; the
     // session list keeps how it ended.
-    app::scores().AddScore(0);
+    app::scores().AddScore(Ended(), 0);
     if (addToSession)
-        app::scores().AddSesGame(win ? 1 : 0);
+        app::scores().AddSesGame(Ended(), win ? 1 : 0);
+}
+
+EndedGame Game::Ended() const
+{
+    return EndedGame{m_gameName, m_gameNo, Time(), Moves(), Score()};
+}
+
+SessionFigures::LiveGame Game::LiveFigures() const
+{
+    SessionFigures::LiveGame live;
+    live.running = Game_Running();
+    live.gameName = m_gameName;
+    live.gameNo = RecordCells::GameNoText(m_gameNo);
+    live.player = PlayerSettings::CurrentPlayer();
+    live.timeString = TimeString();
+    live.time = Time();
+    live.moves = Moves();
+    live.score = Score();
+    return live;
 }

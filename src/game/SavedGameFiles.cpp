@@ -5,7 +5,6 @@
 #include "game/Game.h"
 #include "journal/Journal.h"
 #include "journal/FileSettings.h"
-#include "library/RecentSlots.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 
@@ -90,8 +89,8 @@ bool SaveGame(const QString& ext)
     const QString folder = QFileInfo(path).absolutePath();
     if (!app::fileSystem().FolderExists(folder)) return false;
     FileSettings::SaveSaveInitDir(folder);
-    if (!app::journal().SavetoFile(path)) return false;
-    RecentSlots::AddSaved(path);
+    if (!app::game().SaveToFile(path)) return false;
+    emit app::game().FileSaved(path);
     return true;
 }
 

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <vector>
 
+struct GameFileHeader;
+
 class Journal {
 public:
     // Positions are 16-bit: a journal holds at most this many transactions.
-    static constexpr short kMaxTransactions = 32767;
+    static constexpr short kMaxTransactions = MaxRecordedMoves;
 
     Journal();
 
@@ -79,12 +81,12 @@ public:
     short Multi(short index) const { return Trans(index).Multi; }
 
     // ---- Game files ------------------------------------------------------------
-    // Writes the current game (session values, the definition loaded afresh
-    // by name, transactions 1..GetTransID()) to a game file, replacing it
-    // whole or not at all. On failure the player is told and false returned.
-    bool SavetoFile(const QString& path);
+    // Writes a game file of the header and transactions 1..GetTransID(),
+    // replacing it whole or not at all. On failure the player is told and
+    // false returned.
+    bool SavetoFile(const QString& path, const GameFileHeader& header);
     // The same without telling the player; error, when given, says why.
-    bool WriteGameFile(const QString& path, QString* error = nullptr);
+    bool WriteGameFile(const QString& path, const GameFileHeader& header, QString* error = nullptr);
     // Replaces the journal by the transactions of a game file. False, with
     // the journal untouched, when the file cannot be read or is damaged.
     bool LoadFile(const QString& path);

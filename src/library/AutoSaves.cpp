@@ -4,7 +4,7 @@
 #include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
@@ -63,7 +63,7 @@ QString SaveGame(bool won)
     if (!files.CreateFolder(folder)) return QString();
     const QString path = FreeName(folder, gameBaseName(), Extension(kind),
                                   [&files](const QString& p) { return files.FileExists(p); });
-    return app::journal().SavetoFile(path) ? path : QString();
+    return app::game().SaveToFile(path) ? path : QString();
 }
 
 void SaveIncomplete()

@@ -4,9 +4,9 @@
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "text/TimeText.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
-#include "mainwindow/MenuEntries.h"
+#include "core/MenuItems.h"
 #include "appearance/SoundEvents.h"
 #include "platform/IFileSystem.h"
 #include "platform/IMenuIcons.h"
@@ -121,7 +121,7 @@ bool MoveToPending()
     const QString path = FreePendingName(folder, session.GameName(), session.GameNo().toString(),
                                          app::catalogue().IncExt(),
                                          [&files](const QString& p) { return files.FileExists(p); });
-    if (!app::journal().SavetoFile(path)) {
+    if (!app::game().SaveToFile(path)) {
         app::prompts().Message(QStringLiteral("The game could not be written to the Pending List:\n") + path,
                                MsgIcon::Error, MsgButtons::Ok);
         return false;

@@ -2,7 +2,7 @@
 #include "library/PendingList.h"
 
 #include "core/App.h"
-#include "journal/Journal.h"
+#include "game/Game.h"
 #include "platform/IMenuIcons.h"
 
 namespace PendingList {
@@ -19,7 +19,7 @@ void MarkNowPlaying(const QString& path)
 void ReturnToPending(const QString& path)
 {
     if (path.isEmpty()) return;
-    app::journal().SavetoFile(path);
+    app::game().SaveToFile(path);
     RebuildPendingMenu();
 }
 

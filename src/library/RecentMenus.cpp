@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/GameCatalogue.h"
-#include "mainwindow/MenuEntries.h"
+#include "core/MenuItems.h"
 #include "platform/IFileSystem.h"
 #include "platform/IMenuIcons.h"
 

@@ -2,7 +2,7 @@
 #include "library/RecentSlots.h"
 
 #include "core/App.h"
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
 
 namespace RecentSlots {
 

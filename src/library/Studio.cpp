@@ -10,6 +10,7 @@
 #include "library/RecentSlots.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
+#include "library/RulesAndHelp.h"
 
 #include <QDir>
 
@@ -127,7 +128,7 @@ bool PlayGame(const QString& name)
 bool ShowRules(const QString& name)
 {
     if (!readable(name)) return false;
-    app::catalogue().ShowRules(name, 1);
+    RulesAndHelp::ShowRules(name, true);
     return true;
 }
 

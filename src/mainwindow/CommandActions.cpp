@@ -12,6 +12,7 @@
 #include "mainwindow/ReplayControl.h"
 #include "mainwindow/WinnableDeals.h"
 #include "settings/OptionSettings.h"
+#include "library/RulesAndHelp.h"
 
 #include <QHash>
 #include <functional>
@@ -47,9 +48,9 @@ void showRules()
 {
     Game& session = app::game();
     if (session.Game_Running())
-        app::catalogue().ShowRules(session.GameName(), 0);
+        RulesAndHelp::ShowRules(session.GameName(), false);
     else
-        app::catalogue().ShowContents();
+        RulesAndHelp::ShowContents();
 }
 
 void undo(const IntSetting& speedSetting, bool all)
@@ -95,7 +96,7 @@ const QHash<QString, std::function<void()>>& actions()
         {"Stop", [] {}},
         {"AddPend", [] { PendingList::MoveToPending(); }},
         {"Rules", showRules},
-        {"Contents", [] { app::catalogue().ShowContents(); }},
+        {"Contents", [] { RulesAndHelp::ShowContents(); }},
     };
     return table;
 }

@@ -77,15 +77,15 @@ void LoadSteps()
     // in play, was recorded when it was won.
     if (session.Game_Status() != Game::InPlay || !session.Game_Running()) return;
     ignoringErrors([] { AutoSaves::SaveGame(true); });
-    ignoringErrors([] { app::scores().AddSesGame(1); });
-    ignoringErrors([] { app::scores().AddScore(1); });
+    ignoringErrors([] { app::scores().AddSesGame(app::game().Ended(), 1); });
+    ignoringErrors([] { app::scores().AddScore(app::game().Ended(), 1); });
 }
 
 void UnloadSteps(const QString& savePath)
 {
     ignoringErrors([&savePath] {
         if (FinishSettings::SaveFile.Get() == 1 && !savePath.isEmpty()
-            && app::journal().SavetoFile(savePath))
+            && app::game().SaveToFile(savePath))
             RecentSlots::AddSaved(savePath);
     });
     ignoringErrors([] {

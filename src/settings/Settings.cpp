@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "text/Rounding.h"
 #include "core/GameCatalogue.h"
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include <QLocale>
 #include <limits>

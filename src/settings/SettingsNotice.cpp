@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "platform/IPrompts.h"
 #include "platform/ISettingsBackend.h"
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 namespace Settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The four rankings of the high-score window, each at most 20 records from
 // the top list of the loaded table.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QList>
 #include <QString>

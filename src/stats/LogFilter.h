@@ -1,6 +1,6 @@
 #pragma once
 // The log's three filters: a player, a game and a recent date range.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QDate>
 #include <QList>

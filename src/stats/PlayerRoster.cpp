@@ -4,7 +4,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "stats/PlayerList.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 
 namespace PlayerRoster {
 

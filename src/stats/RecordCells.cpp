@@ -1,7 +1,7 @@
 #include "stats/RecordCells.h"
 
 #include "text/DateText.h"
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 
 namespace RecordCells {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts a statistics list shows for one recorded game.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QString>
 #include <QVariant>

@@ -11,7 +11,7 @@
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"
 #include "stats/PlayerList.h"
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 
 #include <QBuffer>
 

@@ -2,20 +2,13 @@
 
 #include "core/App.h"
 #include "text/DateText.h"
-#include "game/Game.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "stats/PlayerList.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 
 namespace {
-
-EndedGame sessionGame()
-{
-    const Game& session = app::game();
-    return EndedGame{session.GameName(), session.GameNo(), session.Time(), session.Moves(), session.Score()};
-}
 
 ScoreRecord recordOf(const EndedGame& game, qint16 mWon)
 {
@@ -40,8 +33,6 @@ auto entryAt(const List& list, qint64 i) -> typename List::value_type
 
 // ---- Recording ----
 
-bool ScoreStore::AddScore(qint16 mWon) { return AddScore(sessionGame(), mWon); }
-
 bool ScoreStore::AddScore(const EndedGame& game, qint16 mWon)
 {
     const QString player = PlayerSettings::CurrentPlayer();
@@ -57,8 +48,6 @@ bool ScoreStore::AddScore(const EndedGame& game, qint16 mWon)
                            MsgIcon::Warning, MsgButtons::Ok);
     return false;
 }
-
-void ScoreStore::AddSesGame(qint16 mWon) { AddSesGame(sessionGame(), mWon); }
 
 void ScoreStore::AddSesGame(const EndedGame& game, qint16 mWon)
 {

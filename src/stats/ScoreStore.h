@@ -6,8 +6,8 @@
 //
 // Lists count from 1, as the statistics windows read them. An index outside
 // a list gives an empty record.
-#include "stats/ScoreRecord.h"
-#include "stats/ScoreTable.h"
+#include "storage/ScoreRecord.h"
+#include "storage/ScoreTable.h"
 
 #include <QHash>
 #include <QList>
@@ -25,14 +25,12 @@ public:
     ScoreStore() = default;
 
     // ---- Recording a game that ends ----
-    // Appends one line for the session's current game to the current
-    // player's score file; mWon is 1 or 0. False when nothing was written
+    // Appends one line for an ended game to the current player's score
+    // file; mWon is 1 or 0. False when nothing was written
     // (no current player, a player name that cannot make a file name in the
     // maker folder, a file that cannot be written).
-    bool AddScore(qint16 mWon);
     bool AddScore(const EndedGame& game, qint16 mWon);
-    // Adds the session's current game to the session list.
-    void AddSesGame(qint16 mWon);
+    // Adds an ended game to the session list.
     void AddSesGame(const EndedGame& game, qint16 mWon);
 
     // ---- The loaded table ----

@@ -1,28 +1,11 @@
 #include "stats/SessionFigures.h"
 
-#include "core/App.h"
-#include "game/Game.h"
 #include "text/TimeText.h"
 #include "stats/PlayerList.h"
 #include "stats/RecordCells.h"
 #include "stats/ScoreStore.h"
 
 namespace SessionFigures {
-
-LiveGame Live()
-{
-    const Game& session = app::game();
-    LiveGame live;
-    live.running = session.Game_Running();
-    live.gameName = session.GameName();
-    live.gameNo = RecordCells::GameNoText(session.GameNo());
-    live.player = PlayerSettings::CurrentPlayer();
-    live.timeString = session.TimeString();
-    live.time = session.Time();
-    live.moves = session.Moves();
-    live.score = session.Score();
-    return live;
-}
 
 QList<QStringList> GameRows(const ScoreStore& store)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The rows and the chart table of the session-statistics window: the games
 // ended in this run, then the game being played now.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ class ScoreStore;
 
 namespace SessionFigures {
 
-// The game in play as the session holds it now.
+// The game in play as the session holds it now (Game::LiveFigures).
 struct LiveGame {
     bool running = false;
     QString gameName;
@@ -22,7 +22,6 @@ struct LiveGame {
     qint32 moves = 0;
     qint32 score = 0;
 };
-LiveGame Live();
 
 // "Game", "Game No", "Player", "Time", "Moves", "Status", "Score".
 QList<QStringList> GameRows(const ScoreStore& store);

@@ -2,7 +2,7 @@
 // The figures of the game-statistics window: the general summary with its
 // derived rates, the winning percentages, and the recent periods of the
 // date-wise tab.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QDateTime>
 #include <QList>

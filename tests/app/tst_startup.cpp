@@ -3,7 +3,7 @@
 #include "app/Lifecycle.h"
 #include "settings/GeneralSettings.h"
 #include "platform/IClock.h"
-#include "settings/RegistryError.h"
+#include "storage/RegistryError.h"
 #include "stats/PlayerSettings.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"

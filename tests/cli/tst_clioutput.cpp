@@ -9,7 +9,7 @@
 #include "platform/IFileSystem.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerSettings.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
@@ -59,7 +59,7 @@ private slots:
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
         m_game = path(QStringLiteral("game.qv0"));
-        QVERIFY(app::journal().SavetoFile(m_game));
+        QVERIFY(app::game().SaveToFile(m_game));
         app::game().ClearArea();
         app::Release();
     }

@@ -40,7 +40,7 @@ private slots:
         app::game().SetTime(95);
         m_table = table.table();
         m_file = m_dir.filePath(QStringLiteral("game.qv0"));
-        QVERIFY(app::journal().SavetoFile(m_file));
+        QVERIFY(app::game().SaveToFile(m_file));
     }
 
     void printsTheHeaderThenTheRedoneTable()

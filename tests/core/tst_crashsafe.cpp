@@ -10,14 +10,14 @@
 #include "engine/TablePrinter.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"
 #include "platform/IniSettingsBackend.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerSettings.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 #include "support/FakePrompts.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
@@ -160,7 +160,7 @@ private slots:
             Run run;
             OptionSettings::AutoPlay.Save(0);
             QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
-            QVERIFY(app::journal().SavetoFile(
+            QVERIFY(app::game().SaveToFile(
                 JoinPath(app::catalogue().PendingFolder(), QStringLiteral("Klondike-4711.qv0"))));
             app::game().ClearArea();
         }

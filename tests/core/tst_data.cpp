@@ -1,5 +1,6 @@
 // Product profile, game catalogue, data folders and the two help actions.
 #include "core/App.h"
+#include "library/RulesAndHelp.h"
 #include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
@@ -252,7 +253,7 @@ private slots:
     void showContentsOpensTheHelpContents()
     {
         const QString wave = assignSound("Contents");
-        app::catalogue().ShowContents();
+        RulesAndHelp::ShowContents();
         QCOMPARE(help.topics, QStringList{QString()});
         QCOMPARE(player.played, QStringList{wave});
     }
@@ -266,9 +267,9 @@ private slots:
         });
         QObject::connect(&app::windowRequests(), &WindowRequests::RulesClosing, [&] { calls << "close"; });
         const QString wave = assignSound("Rules");
-        app::catalogue().ShowRules("Lawn", 1);
+        RulesAndHelp::ShowRules("Lawn", true);
         QCOMPARE(player.played, QStringList{wave});
-        app::catalogue().ShowRules("Excel", 0);
+        RulesAndHelp::ShowRules("Excel", false);
         QCOMPARE(calls, (QStringList{"close", "open Lawn 1 Lawn", "close", "open Excel 0 Excel"}));
         QCOMPARE(app::definitions().HSpace(), qint16(12));
     }

@@ -4,7 +4,7 @@
 #include "text/Names.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "platform/Pictures.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"

@@ -43,7 +43,7 @@ class TestSession : public QObject {
         [&] {
             QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
             dealFromStock(moves);
-            QVERIFY(journal().SavetoFile(path));
+            QVERIFY(app::game().SaveToFile(path));
         }();
         session().ClearArea();
         return path;
@@ -330,7 +330,7 @@ private slots:
         const short score = session().Score();
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        QVERIFY(journal().SavetoFile(path));
+        QVERIFY(app::game().SaveToFile(path));
         session().ClearArea();
 
         QVERIFY(session().PlayFile(path, false));

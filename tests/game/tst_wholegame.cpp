@@ -74,7 +74,7 @@ private slots:
         // Saved as a finished game, it opens at the deal and replays to the win.
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("won.qv1"));
-        QVERIFY(journal.SavetoFile(file));
+        QVERIFY(app::game().SaveToFile(file));
         session.ClearArea();
         QVERIFY(session.PlayFile(file, false));
         QCOMPARE(session.Game_Status(), short(Game::FinishedShown));

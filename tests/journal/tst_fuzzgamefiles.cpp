@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "game/Game.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
 #include "support/FileBytes.h"
@@ -105,7 +105,7 @@ private slots:
             PlayGreedily(150, [] { return false; }, false);
             if (session().Game_Status() != Game::InPlay) continue;
             const QString file = m_dir.filePath(game + QStringLiteral(".qv0"));
-            QVERIFY(app::journal().SavetoFile(file));
+            QVERIFY(app::game().SaveToFile(file));
             good << ReadFileBytes(file);
         }
         QVERIFY(good.size() >= 2);

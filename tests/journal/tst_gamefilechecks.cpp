@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "core/Definitions.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
@@ -59,7 +59,7 @@ class TestGameFileChecks : public QObject {
         OptionSettings::AutoPlay.Save(0);
         [&] { QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711)); }();
         for (int i = 0; i < 10; ++i) play().StockDeal();
-        [&] { QVERIFY(journal().SavetoFile(path("saved.qv0"))); }();
+        [&] { QVERIFY(app::game().SaveToFile(path("saved.qv0"))); }();
         return ReadFileBytes(path("saved.qv0"));
     }
 
@@ -102,7 +102,7 @@ private slots:
                         }
                 }
                 const QString file = path(QStringLiteral("%1-%2.qv0").arg(game).arg(number));
-                QVERIFY(journal().SavetoFile(file));
+                QVERIFY(app::game().SaveToFile(file));
                 GameFile read;
                 QVERIFY(ReadGameFile(file, read).ok());
                 const GameFileCheck result = CheckGameFile(read);
@@ -175,7 +175,7 @@ private slots:
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         play().StockDeal();
-        QVERIFY(journal().SavetoFile(path("one.qv0")));
+        QVERIFY(app::game().SaveToFile(path("one.qv0")));
         QList<QByteArray> lines = FileLines(ReadFileBytes(path("one.qv0")));
         const Transaction dealt = journal().Trans(1);
         // Cards as the deal has them (the waste card is the one dealt).

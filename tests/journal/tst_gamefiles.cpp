@@ -8,7 +8,7 @@
 #include "core/Definitions.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "game/SavedGameFiles.h"
 #include "journal/FileSettings.h"
@@ -78,7 +78,7 @@ class TestGameFiles : public QObject {
         [&] { QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711)); }();
         playSomeMoves();
         const QString file = path(name);
-        [&] { QVERIFY(journal().SavetoFile(file)); }();
+        [&] { QVERIFY(app::game().SaveToFile(file)); }();
         return file;
     }
 
@@ -93,7 +93,7 @@ private slots:
     {
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 123456));
-        QVERIFY(journal().SavetoFile(path("none.qv0")));
+        QVERIFY(app::game().SaveToFile(path("none.qv0")));
         const QByteArray bytes = ReadFileBytes(path("none.qv0"));
         const QList<QByteArray> lines = FileLines(bytes);
         QCOMPARE(lines.size(), 18);
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         session().SetTime(36);
         QCOMPARE(session().Score(), short(-12));
-        QVERIFY(journal().SavetoFile(path("minus.qv0")));
+        QVERIFY(app::game().SaveToFile(path("minus.qv0")));
         const QList<QByteArray> lines = FileLines(ReadFileBytes(path("minus.qv0")));
         QCOMPARE(lines[2], QByteArray(" 36 \r"));
         QCOMPARE(lines[4], QByteArray("-12 \r"));
@@ -143,7 +143,7 @@ private slots:
             QVERIFY(app::game().Undo(speed));
         }
         const QStringList table = m_table->table();
-        QVERIFY(journal().SavetoFile(path("seven.qv0")));
+        QVERIFY(app::game().SaveToFile(path("seven.qv0")));
         QCOMPARE(FileLines(ReadFileBytes(path("seven.qv0"))).size(), 18 + 7);
         QCOMPARE(FileLines(ReadFileBytes(path("seven.qv0")))[3], QByteArray(" 7 \r"));
 
@@ -162,7 +162,7 @@ private slots:
         QList<Transaction> moves;
         for (short i = 1; i <= journal().GetTransID(); ++i) moves << journal().Trans(i);
         session().SetTime(77);
-        QVERIFY(journal().SavetoFile(file));
+        QVERIFY(app::game().SaveToFile(file));
         session().ClearArea();
 
         QVERIFY(session().PlayFile(file, true));
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
         for (int i = 0; i < 5; ++i) play().StockDeal();
         const Transaction first = journal().Trans(1);
-        QVERIFY(journal().SavetoFile(path("good.qv0")));
+        QVERIFY(app::game().SaveToFile(path("good.qv0")));
         session().ClearArea();
         journal().ClearTRANS();
 
@@ -404,7 +404,7 @@ private slots:
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 1));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("a folder.qv0")));
-        QVERIFY(!journal().SavetoFile(path("a folder.qv0")));
+        QVERIFY(!app::game().SaveToFile(path("a folder.qv0")));
         QVERIFY(m_table->prompts.lastMessage().contains(path("a folder.qv0")));
         QVERIFY(QFileInfo(path("a folder.qv0")).isDir());
     }

@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
-#include "library/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 #include "library/Favorites.h"
 #include "support/FileBytes.h"
 #include "support/RecordingMenuIcons.h"

@@ -4,7 +4,7 @@
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "journal/Journal.h"
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
 #include "library/RecentSlots.h"
 #include "support/RecordingMenuIcons.h"
 #include "support/TableFixture.h"
@@ -138,7 +138,7 @@ private slots:
         Game& session = app::game();
         QVERIFY(session.PlayNumber("Klondike Reversed", 77));
         const QString path = QDir(app::catalogue().SavedFolder()).filePath("k.qv0");
-        QVERIFY(app::journal().SavetoFile(path));
+        QVERIFY(app::game().SaveToFile(path));
         QCOMPARE(entries(0), QStringList{"Klondike Reversed - 77"});
         QVERIFY(session.PlayFile(path, true));
         QCOMPARE(entries(2), QStringList{path});

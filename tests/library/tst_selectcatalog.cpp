@@ -7,7 +7,7 @@
 #include "core/Definitions.h"
 #include "journal/Journal.h"
 #include "library/HotGames.h"
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
 #include "library/SelectCatalog.h"
 #include "library/AutoSaves.h"
 #include "library/PendingList.h"
@@ -44,7 +44,7 @@ QStringList tags(const QList<Node>& nodes)
 void saveGame(const QString& name, int number, const QString& path)
 {
     QVERIFY(app::game().PlayNumber(name, number));
-    QVERIFY(app::journal().SavetoFile(path));
+    QVERIFY(app::game().SaveToFile(path));
     app::game().ClearArea();
 }
 

@@ -4,7 +4,7 @@
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "journal/Journal.h"
-#include "library/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 #include "library/AutoSaves.h"
 #include "mainwindow/FinishSteps.h"
 #include "mainwindow/FinishSettings.h"

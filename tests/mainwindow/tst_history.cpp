@@ -178,7 +178,7 @@ private slots:
         QVERIFY(MakeFifo(fifo));
         const int reader = OpenFifoReader(fifo);
         QVERIFY(reader >= 0);
-        QVERIFY(history ? GameHistory::WriteExport(fifo, QDateTime::currentDateTime()) : journal().SavetoFile(fifo));
+        QVERIFY(history ? GameHistory::WriteExport(fifo, QDateTime::currentDateTime()) : app::game().SaveToFile(fifo));
         const QByteArray text = DrainFifo(reader);
         QVERIFY2(text.startsWith(history ? "Game Name: Klondike\r\n" : "Klondike\r\n 4711 \r\n"), text.left(40).constData());
         QVERIFY(IsFifo(fifo));

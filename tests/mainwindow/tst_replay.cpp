@@ -57,7 +57,7 @@ private slots:
         const QStringList end = m_table->table();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("shown.qv1"));
-        QVERIFY(journal().SavetoFile(file));
+        QVERIFY(app::game().SaveToFile(file));
         Game& session = app::game();
         const QMetaObject::Connection replay =
             QObject::connect(&session, &Game::FinishedGameOpened, [] { ReplayControl::StartForward(); });

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "text/DateText.h"
 #include "core/GameCatalogue.h"
-#include "stats/ScoreFile.h"
+#include "stats/PlayerScoreFile.h"
 #include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
 #include "support/NamedPipes.h"

@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "text/TimeText.h"
 #include "platform/FileSystem.h"
+#include "game/Game.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerSettings.h"
 #include "support/ScoreFixture.h"
@@ -96,7 +97,7 @@ private slots:
         score.AddSesGame(EndedGame{"Klondike", 12, 100, 40, 250}, 1);
         PlayerSettings::CurPlayer.Save("Bob");
         score.AddSesGame(EndedGame{"Lawn", QVariant("7"), 50, 10, -30}, 0);
-        score.AddSesGame(0);  // the session's own game
+        score.AddSesGame(app::game().Ended(), 0);  // the session's own game
 
         QCOMPARE(score.SesTop(), 3);
         const ScoreRecord first = score.GetSesGame(1);

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "text/DateText.h"
 #include "game/Game.h"
-#include "library/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 #include "library/Favorites.h"
 #include "library/ui/FavoritesTree.h"
 #include "library/ui/LibraryIcons.h"

@@ -5,6 +5,7 @@
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
 #include "library/RulesPage.h"
+#include "library/RulesAndHelp.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -108,7 +109,7 @@ QStringList RulesWindow::PageTexts() const
 void ShowRulesDialog(QWidget* owner, const QString& gName)
 {
     Q_UNUSED(owner);
-    app::catalogue().ShowRules(gName, 0);
+    RulesAndHelp::ShowRules(gName, false);
 }
 
 void InstallRulesWindow(QWidget* owner)

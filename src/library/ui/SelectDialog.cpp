@@ -12,6 +12,7 @@
 #include "platform/SelectArt.h"
 #include "platform/qt/DialogParts.h"
 #include "stats/PlayerList.h"
+#include "library/RulesAndHelp.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -317,7 +318,7 @@ void SelectDialog::Play()
 
 void SelectDialog::ShowRules()
 {
-    if (!g_gameName.isEmpty()) app::catalogue().ShowRules(g_gameName, 1);
+    if (!g_gameName.isEmpty()) RulesAndHelp::ShowRules(g_gameName, true);
 }
 
 void SelectDialog::Cancel() { reject(); }

@@ -3,7 +3,7 @@
 // formed only when the list draws them, so that a long history lists at
 // once.
 #include "text/DateText.h"
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QAbstractTableModel>
 #include <QList>

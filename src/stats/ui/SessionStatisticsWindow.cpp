@@ -164,7 +164,7 @@ void SessionStatisticsWindow::fillSummary()
     setElapsed();
     for (const QStringList& row : SessionFigures::GameRows(store))
         StatWidgets::AddRow(lvSession, row, StatWidgets::RecordIcon());
-    const SessionFigures::LiveGame live = SessionFigures::Live();
+    const SessionFigures::LiveGame live = app::game().LiveFigures();
     m_runningGame = live.running ? addRunningRow(lvSession, SessionFigures::RunningGameRow(live)) : nullptr;
     StatWidgets::FitColumns(lvSession);
 }
@@ -175,7 +175,7 @@ void SessionStatisticsWindow::fillDetails()
     lvSesChart->clear();
     for (const QStringList& row : SessionFigures::DetailRows(store))
         StatWidgets::AddRow(lvSesChart, row, StatWidgets::RecordIcon());
-    const SessionFigures::LiveGame live = SessionFigures::Live();
+    const SessionFigures::LiveGame live = app::game().LiveFigures();
     m_chartTable = SessionFigures::ChartTable(store, live);
     showChart();
     const StatTotals t = store.SessionTotals();
@@ -196,7 +196,7 @@ void SessionStatisticsWindow::showChart()
 void SessionStatisticsWindow::fillThisGame()
 {
     const Game& session = app::game();
-    const SessionFigures::LiveGame live = SessionFigures::Live();
+    const SessionFigures::LiveGame live = app::game().LiveFigures();
     lblGameStarted->setText(QStringLiteral("Game Started : ") + session.Game_StartTime());
     lblGameName->setText(QStringLiteral("Game : ") + live.gameName);
     lblGameNo->setText(QStringLiteral("Game Number : ") + live.gameNo);
@@ -209,7 +209,7 @@ void SessionStatisticsWindow::fillThisGame()
 void SessionStatisticsWindow::Tick()
 {
     setElapsed();
-    const SessionFigures::LiveGame live = SessionFigures::Live();
+    const SessionFigures::LiveGame live = app::game().LiveFigures();
     if (!live.running) return;
     const QString score = QString::number(live.score);
     if (m_runningGame) {
@@ -226,7 +226,7 @@ void SessionStatisticsWindow::Tick()
 
 void SessionStatisticsWindow::RefreshChart()
 {
-    const SessionFigures::LiveGame live = SessionFigures::Live();
+    const SessionFigures::LiveGame live = app::game().LiveFigures();
     if (!live.running || m_chartTable.isEmpty()) return;
     m_chartTable.last() = SessionFigures::ChartRow{live.score, live.moves, live.time};
     showChart();

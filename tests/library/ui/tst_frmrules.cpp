@@ -1,6 +1,7 @@
 // The rules window opened through the data's rules request: one at a time,
 // the page of the named game, in its colours.
 #include "core/App.h"
+#include "library/RulesAndHelp.h"
 #include "core/WindowRequests.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
@@ -44,7 +45,7 @@ private slots:
 
     void klondikeOpensWithoutBlockingInItsColours()
     {
-        app::catalogue().ShowRules(QStringLiteral("Klondike"), 0);
+        RulesAndHelp::ShowRules(QStringLiteral("Klondike"), false);
         const QList<RulesWindow*> open = openRules();
         QCOMPARE(open.size(), 1);
         RulesWindow* rules = open[0];
@@ -70,7 +71,7 @@ private slots:
             modal = rules->isModal();
             rules->close();
         });
-        app::catalogue().ShowRules(QStringLiteral("Lawn"), 1);
+        RulesAndHelp::ShowRules(QStringLiteral("Lawn"), true);
         QVERIFY(modal);
         QApplication::processEvents();
         QVERIFY(openRules().isEmpty());
@@ -82,8 +83,8 @@ private slots:
         app::definitions().Home(8, 15, 13, 1, 0, 2, 0);
         QVERIFY(app::definitions().SaveStudioGame(QStringLiteral("Spinner"), true, false));
         app::catalogue().Refresh_NewGames();
-        app::catalogue().ShowRules(QStringLiteral("Klondike"), 0);
-        app::catalogue().ShowRules(QStringLiteral("Spinner"), 0);
+        RulesAndHelp::ShowRules(QStringLiteral("Klondike"), false);
+        RulesAndHelp::ShowRules(QStringLiteral("Spinner"), false);
         QApplication::processEvents();
         const QList<RulesWindow*> open = openRules();
         QCOMPARE(open.size(), 1);

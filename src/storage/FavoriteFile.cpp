@@ -1,4 +1,4 @@
-#include "library/FavoriteFile.h"
+#include "storage/FavoriteFile.h"
 
 #include "text/TextForms.h"
 #include "platform/SafeFile.h"

@@ -8,12 +8,16 @@
 #include "engine/TableModel.h"
 #include "mainwindow/TableController.h"
 #include "journal/Journal.h"
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
+#include "appearance/BackgroundSettings.h"
 #include "appearance/SoundEvents.h"
+#include "library/AutoSaves.h"
+#include "library/PendingList.h"
+#include "library/RecentSlots.h"
 #include "platform/FileSystem.h"
 #include "platform/Headless.h"
 #include "platform/Pictures.h"
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "stats/ScoreStore.h"
 
 #include <QtGlobal>
@@ -59,13 +63,21 @@ Objects& objects()
     return *g;
 }
 
-// The sounds of play follow what the game announces.
+// The sounds of play, the background, the recent lists, the pending list
+// and the autosaves follow what the game announces.
 void listenToTheGame(Game& game, SoundEvents& sounds)
 {
     QObject::connect(&game, &Game::DealStarted, [&sounds] { sounds.StartGame(); });
     QObject::connect(&game, &Game::AutoMoveMade, [&sounds] { sounds.AutoPlay(); });
     QObject::connect(&game, &Game::CardUndone, [&sounds] { sounds.Undo(); });
     QObject::connect(&game, &Game::CardRedone, [&sounds] { sounds.Redo(); });
+    QObject::connect(&game, &Game::NewGameStarting, &BackgroundSettings::ChangeBackgroundForNewGame);
+    QObject::connect(&game, &Game::GamePlayed, &RecentSlots::AddPlayed);
+    QObject::connect(&game, &Game::FileOpened, &RecentSlots::AddOpened);
+    QObject::connect(&game, &Game::FileSaved, &RecentSlots::AddSaved);
+    QObject::connect(&game, &Game::PendingGameOpened, &PendingList::MarkNowPlaying);
+    QObject::connect(&game, &Game::PendingGameLeft, &PendingList::ReturnToPending);
+    QObject::connect(&game, &Game::UnfinishedGameLeft, &AutoSaves::SaveIncomplete);
 }
 
 }  // namespace

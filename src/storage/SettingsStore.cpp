@@ -1,8 +1,8 @@
-#include "settings/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include "platform/ISettingsBackend.h"
 #include "platform/IniSettingsBackend.h"
-#include "settings/RegistryError.h"
+#include "storage/RegistryError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

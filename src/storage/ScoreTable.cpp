@@ -1,6 +1,6 @@
-#include "stats/ScoreTable.h"
+#include "storage/ScoreTable.h"
 
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 
 #include <cstring>
 

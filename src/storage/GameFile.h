@@ -9,8 +9,8 @@
 // table, a move kind 0..3, a group flag 0 or 1). Whether the moves fit the
 // deal and the game's rules, and agree with the header, is checked when
 // they are redone (GameFileReplay.h).
-#include "core/GameFileHeader.h"
-#include "journal/Journal.h"
+#include "storage/GameFileHeader.h"
+#include "engine/Transaction.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,10 +21,6 @@ struct GameFile {
     QList<Transaction> moves;
     QList<int> moveLines;  // the file line (from 1) of each move
 };
-
-// Game files are a few hundred kilobytes at most; the longest journal
-// written in the print form is under 5 MB.
-inline constexpr qint64 GameFileMaxBytes = 8 * 1024 * 1024;
 
 enum class GameFileProblem {
     None,
@@ -60,10 +56,6 @@ QByteArray GameFileText(const GameFileHeader& header, const QList<Transaction>& 
 // One transaction line, ended by CR LF.
 QString TransactionLine(const Transaction& t);
 
-// Whether the header's game can be set up here: a game this installation
-// knows (its own rules then replace the file's), or rules the game studio
-// could have made.
-bool FileRulesUsable(const GameFileHeader& header);
 
 // The message that tells the player why a file cannot be opened; it names
 // the file.

@@ -1,8 +1,6 @@
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 
-#include "core/App.h"
 #include "text/TextForms.h"
-#include "journal/GameFile.h"
 #include "platform/FileSystem.h"
 #include "platform/SafeFile.h"
 
@@ -91,7 +89,7 @@ HeaderProblem ReadGameFileHeader(const QString& path, GameFileHeader& header)
     GameFileHeader h = header;
     const HeaderProblem problem = ParseGameFileHeader(lines, h);
     if (problem != HeaderProblem::None) return problem;
-    h.Created = app::IsCreated() ? app::fileSystem().CreationDate(path) : FileSystem().CreationDate(path);
+    h.Created = FileSystem().CreationDate(path);
     h.CreationDate = GeneralDateText(h.Created);
     header = h;
     return HeaderProblem::None;

@@ -2,7 +2,7 @@
 // refused when truncated or damaged.
 #include "core/App.h"
 #include "text/TextForms.h"
-#include "core/GameFileHeader.h"
+#include "storage/GameFileHeader.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/TestMain.h"

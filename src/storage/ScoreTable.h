@@ -3,7 +3,7 @@
 // thousand records take little more memory than their files. Game and
 // player names are kept once each, the date texts in one block; a whole
 // ScoreRecord is made only when one is asked for.
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QByteArray>
 #include <QDateTime>

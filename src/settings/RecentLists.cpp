@@ -1,6 +1,6 @@
-#include "core/RecentLists.h"
+#include "settings/RecentLists.h"
 
-#include "library/RecentSlots.h"
+#include "settings/RecentSlotKeys.h"
 
 using RecentSlots::SlotCount;
 

@@ -1,4 +1,4 @@
-#include "library/RecentSlots.h"
+#include "settings/RecentSlotKeys.h"
 
 #include "settings/Settings.h"
 

@@ -7,7 +7,7 @@
 // moves, score, won (1 or 0), ended by CR LF. Lines are only ever appended,
 // each with one write of the whole line.
 #include "platform/SafeFile.h"
-#include "stats/ScoreRecord.h"
+#include "storage/ScoreRecord.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +23,7 @@ bool IsSafePlayerFileName(const QString& player);
 // The application data folder's path immediately followed by the player's
 // name and ".sre": "Quorrel 6.0Player1.sre" in the maker folder, beside the
 // application data folder. Empty for a name that is not safe.
-QString ScoreFilePath(const QString& player);
+QString ScoreFilePathIn(const QString& dataFolder, const QString& player);
 
 // Game numbers are numbers or texts.
 bool IsNumberGameNo(const QVariant& gameNo);

@@ -1,9 +1,7 @@
-#include "stats/ScoreFile.h"
+#include "storage/ScoreFile.h"
 
-#include "core/App.h"
 #include "text/DateText.h"
 #include "text/TextForms.h"
-#include "core/GameCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,10 +51,10 @@ bool IsSafePlayerFileName(const QString& player)
     return true;
 }
 
-QString ScoreFilePath(const QString& player)
+QString ScoreFilePathIn(const QString& dataFolder, const QString& player)
 {
     if (!IsSafePlayerFileName(player)) return QString();
-    QString appDir = app::catalogue().AppDir();
+    QString appDir = dataFolder;
     while (appDir.size() > 1 && (appDir.endsWith(QLatin1Char('/')) || appDir.endsWith(QLatin1Char('\\'))))
         appDir.chop(1);
     const QString path = appDir + player + QStringLiteral(".sre");

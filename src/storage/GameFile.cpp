@@ -1,13 +1,10 @@
-#include "journal/GameFile.h"
+#include "storage/GameFile.h"
 
-#include "core/App.h"
 #include "text/TextForms.h"
-#include "core/GameCatalogue.h"
 #include "engine/GameNumber.h"
 #include "engine/TableAddress.h"
-#include "core/Definitions.h"
 #include "engine/TableModel.h"
-#include "platform/IFileSystem.h"
+#include "platform/FileSystem.h"
 #include "platform/SafeFile.h"
 
 #include <limits>
@@ -89,7 +86,7 @@ GameFileCheck ParseGameFile(const QByteArray& bytes, GameFile& file)
     for (qsizetype i = GameFileHeaderLines; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty()) continue;
-        if (parsed.moves.size() == Journal::kMaxTransactions)
+        if (parsed.moves.size() == MaxRecordedMoves)
             return {GameFileProblem::TooManyMoves, int(i) + 1};
         Transaction t;
         if (!parseMove(line, t)) return {GameFileProblem::BadMove, int(i) + 1};
@@ -112,7 +109,7 @@ GameFileCheck ReadGameFile(const QString& path, GameFile& file)
     GameFile parsed;
     const GameFileCheck check = ParseGameFile(bytes, parsed);
     if (!check.ok()) return check;
-    parsed.header.Created = app::fileSystem().CreationDate(path);
+    parsed.header.Created = FileSystem().CreationDate(path);
     parsed.header.CreationDate = GeneralDateText(parsed.header.Created);
     file = parsed;
     return check;
@@ -129,18 +126,6 @@ QByteArray GameFileText(const GameFileHeader& header, const QList<Transaction>& 
     QString text = FormatGameFileHeader(header);
     for (const Transaction& t : moves) text += TransactionLine(t);
     return text.toUtf8();
-}
-
-bool FileRulesUsable(const GameFileHeader& header)
-{
-    if (Definitions::IsStandardGame(header.GameName)) return true;
-    if (Definitions::IsOfferedByStudio(header.Definition())) return true;
-    // A created game of this installation brings its own rules.
-    Definitions& custom = app::definitions();
-    const GameDefinition current = custom.Definition();
-    const bool known = app::catalogue().GameExists(header.GameName) && custom.Init(header.GameName);
-    custom.SetDefinition(current);
-    return known;
 }
 
 QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
@@ -167,7 +152,7 @@ QString GameFileProblemMessage(const QString& path, const GameFileCheck& check)
         why = QStringLiteral("The file is damaged: line %1 does not hold a valid move.").arg(check.line);
         break;
     case GameFileProblem::TooManyMoves:
-        why = QStringLiteral("The file holds more than %1 moves.").arg(Journal::kMaxTransactions);
+        why = QStringLiteral("The file holds more than %1 moves.").arg(MaxRecordedMoves);
         break;
     case GameFileProblem::UnknownRules:
         why = QStringLiteral("The file is damaged: the rules of its game are not valid.");

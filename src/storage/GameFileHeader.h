@@ -19,6 +19,10 @@
 
 inline constexpr int GameFileHeaderLines = 18;
 
+// Game files are a few hundred kilobytes at most; the longest journal
+// written in the print form is under 5 MB.
+inline constexpr qint64 GameFileMaxBytes = 8 * 1024 * 1024;
+
 struct GameFileHeader {
     QString GameName;
     QString GameNo;          // as written: usually digits, possibly a text

@@ -1,0 +1,31 @@
+// The game: writing the game in play to a game file.
+#include "game/Game.h"
+
+#include "core/App.h"
+#include "core/Definitions.h"
+#include "journal/Journal.h"
+
+GameFileHeader Game::FileHeader()
+{
+    Definitions& custom = app::definitions();
+    custom.Init(m_gameName);
+    GameFileHeader h;
+    h.GameName = m_gameName;
+    h.GameNo = m_gameNo.toString();
+    h.Time = Time();
+    h.Moves = Moves();
+    h.Score = Score();
+    h.Percentage = Percentage();
+    h.SetDefinition(custom.Definition());
+    return h;
+}
+
+bool Game::SaveToFile(const QString& path)
+{
+    return app::journal().SavetoFile(path, FileHeader());
+}
+
+bool Game::WriteGameFile(const QString& path, QString* error)
+{
+    return app::journal().WriteGameFile(path, FileHeader(), error);
+}
