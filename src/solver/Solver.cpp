@@ -63,6 +63,7 @@ private:
     void generate();
     bool timeUp();
     bool lost() const;
+    bool plainShuffle(std::size_t mark, const Step& step) const;
     void push(std::size_t mark, const Step& taken);
 
     Board m_board;
@@ -80,6 +81,7 @@ private:
     std::vector<Frame> m_stack;
     Position m_settled;           // the start after its automatic moves
     std::vector<Move> m_line;     // the winning line once found
+    std::size_t m_arrival = 0;    // the mark before the step to the position expanded (none after presses)
     bool m_begun = false;
     bool m_over = false;          // ended: m_verdict holds
     Verdict m_verdict = Verdict::Unknown;
@@ -234,7 +236,9 @@ void Search::addStepsAtStockStops(const Move& m, int reach)
     const Position& pos = m_board.position();
     const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
     const int here = pos.pile(kWaste).size;
-    addStep(&m, 0, stepScore(m, 0));
+    // Carrying the cards of the last move straight back leads to the
+    // position before it, which has been seen.
+    if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0));
     if (reach <= 1 || !m_board.rules().autoplay) return;
     const std::size_t mark = m_board.Mark();
     const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
@@ -318,6 +322,18 @@ bool Search::lost() const
     return m_options.prune && (m_board.HasStuckCard() || m_board.HasCardNeverHome());
 }
 
+// A step that only carried cards from one tableau pile to another, turning
+// no card and sending none home. The lost tests are left out after it: they
+// seldom fail after such a step and cost more than they save there (leaving
+// a test out never changes an answer, it only cuts less).
+bool Search::plainShuffle(std::size_t mark, const Step& step) const
+{
+    if (step.presses != 0 || !step.hasMove) return false;
+    Move back = step.move;
+    std::swap(back.from, back.to);
+    return m_board.Reverses(back, mark);
+}
+
 bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
@@ -376,7 +392,7 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || lost()) {
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())) {
             m_board.UndoTo(mark);
             continue;
         }
@@ -388,6 +404,7 @@ Result Search::Run(double deadline)
 void Search::push(std::size_t mark, const Step& taken)
 {
     const std::size_t begin = m_pool.size();
+    m_arrival = taken.presses == 0 ? mark : ~std::size_t(0);
     generate();
     // Best first, steps of equal score in the order they came: an insertion
     // sort, since a position has few steps and a merge sort would allocate.
@@ -398,6 +415,18 @@ void Search::push(std::size_t mark, const Step& taken)
         m_pool[j] = s;
     }
     m_stack.push_back({begin, m_pool.size(), begin, mark, taken});
+}
+
+// 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: restarts of this length waste at most
+// a small factor over the best fixed length, whatever it is.
+std::size_t luby(unsigned i)
+{
+    for (;;) {
+        unsigned k = 1;
+        while ((1u << k) - 1 < i) ++k;
+        if ((1u << k) - 1 == i) return std::size_t(1) << (k - 1);
+        i -= (1u << (k - 1)) - 1;
+    }
 }
 
 }  // namespace
@@ -420,14 +449,14 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     };
 
     // Two searches share the time in turns of growing length. Narrow ones
-    // find most lines fast: each is stopped after a number of positions
-    // that grows from one to the next, in turn the narrower and the wider,
-    // and from the second round on they try moves of near scores in an
-    // order of their own, so that a search gone astray early is given up
-    // for a fresh one. The full search, continued turn after turn, is the
+    // find most lines fast: in turn the narrower and the wider, each is
+    // stopped after a number of positions that follows the restart lengths
+    // above (mostly short, now and then twice the longest so far), and
+    // from the second round on they try moves of near scores in an order
+    // of their own, so that a search gone astray early is given up for a
+    // fresh one. The full search, continued turn after turn, is the
     // one that can prove a deal lost.
     Search full(rules, start, limits, options, 0);
-    std::size_t budget = 4000;
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
     double turn = std::max(0.001, limits.seconds / 100);
@@ -435,8 +464,7 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
         const double quickUntil = std::min(deadline, now() + turn);
         while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
             const int narrow = round % 2 == 0 ? 2 : 1;
-            const std::size_t positions = budget;
-            if (narrow == 1) budget += budget / 2;
+            const std::size_t positions = 4000 * luby(round / 2 + 1);
             const unsigned seed = round++ / 2;
             if (exhausted[narrow]) continue;
             const Result quick = Search(rules, start, limits, options, narrow, seed, positions).Run(quickUntil);

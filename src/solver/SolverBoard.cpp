@@ -311,6 +311,14 @@ int Board::Settle()
     return autoMoves();
 }
 
+bool Board::Reverses(const Move& m, std::size_t mark) const
+{
+    if (mark >= m_log.size() || m_log.size() - mark != 1 || m.kind != Move::Cards) return false;
+    const Change& last = m_log.back();
+    return !last.redeal && !last.turned && IsTableau(last.from) && IsTableau(last.to) && m.from == last.to
+           && m.to == last.from && m.count == last.count;
+}
+
 void Board::UndoTo(std::size_t mark)
 {
     while (m_log.size() > mark) {

@@ -84,6 +84,11 @@ public:
     // kept up to date as cards come and go.
     std::uint64_t PileHash(int p) const { return m_hash[p][m_pos.pile(p).size]; }
 
+    // Whether move m carries back the cards of the one change made since
+    // `mark`, a move between tableau piles that turned no card and was
+    // followed by no automatic move: m then restores the position at `mark`.
+    bool Reverses(const Move& m, std::size_t mark) const;
+
     // Undo: everything after a mark is taken back.
     std::size_t Mark() const { return m_log.size(); }
     void UndoTo(std::size_t mark);

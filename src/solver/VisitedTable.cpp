@@ -17,11 +17,15 @@ VisitedTable::VisitedTable(std::size_t maxBytes)
 VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
 {
     if (key == 0) key = 1;  // 0 marks a free slot
-    if ((m_count + 1) * 4 > m_slots.size() * 3 && !grow()) return Insert::Full;
+    // Half full at most while the table may grow (short probe runs); at
+    // the memory cap, three quarters. A key already there is found even
+    // in a full table.
+    if ((m_count + 1) * 2 > m_slots.size()) grow();
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = key & mask;; i = (i + 1) & mask) {
         if (m_slots[i] == key) return Insert::Known;
         if (m_slots[i] == 0) {
+            if ((m_count + 1) * 4 > m_slots.size() * 3) return Insert::Full;
             m_slots[i] = key;
             ++m_count;
             return Insert::Added;

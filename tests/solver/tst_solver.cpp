@@ -241,6 +241,43 @@ private slots:
         QVERIFY(!Board(rules, start).HasCardNeverHome());
     }
 
+    // A move is recognised as carrying the last move's cards straight back
+    // (a position seen just before, which the search skips) only when that
+    // move changed nothing else: no card turned, no card sent home.
+    void reversesOnlyAPlainMove_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count");  // cards moved from tableau 0 to 1
+        QTest::addColumn<int>("backTo");
+        QTest::addColumn<int>("backCount");
+        QTest::addColumn<bool>("reverses");
+
+        // The black 7 leaves a face-up red 8 for the other red 8.
+        const QStringList plain = {"tableau 0: #K1 80 71", "tableau 1: #K3 82", "tableau 2: 83"};
+        QTest::newRow("straight back") << plain << 1 << 0 << 1 << true;
+        QTest::newRow("on to another pile") << plain << 1 << 2 << 1 << false;
+        QTest::newRow("more cards back")
+            << QStringList{"tableau 0: #K1 80 71 60", "tableau 1: #K3 82"} << 2 << 0 << 1 << false;
+        QTest::newRow("a card turned")
+            << QStringList{"tableau 0: #K1 71", "tableau 1: #K3 82"} << 1 << 0 << 1 << false;
+        QTest::newRow("a card sent home")
+            << QStringList{"tableau 0: #K1 A0 71", "tableau 1: #K3 82"} << 1 << 0 << 1 << false;
+    }
+
+    void reversesOnlyAPlainMove()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(int, backTo);
+        QFETCH(int, backCount);
+        QFETCH(bool, reverses);
+        Board board(klondike(true), positionOf(lines));
+        board.Settle();
+        const std::size_t mark = board.Mark();
+        board.Play({Move::Cards, 0, 1, std::uint8_t(count)});
+        QCOMPARE(board.Reverses({Move::Cards, 1, std::uint8_t(backTo), std::uint8_t(backCount)}, mark), reverses);
+    }
+
     // Deals of every standard game: each winning line, made on the table as
     // a player would make it, ends in the win; each "not winnable" answer
     // holds when the search tries its moves in reverse order, without
