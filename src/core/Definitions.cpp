@@ -95,6 +95,15 @@ bool Definitions::Init(const QString& GameName)
     return StandardGame(GameName);
 }
 
+bool Definitions::RulesOf(const QString& GameName, GameDefinition* def)
+{
+    const GameDefinition current = m_def;
+    const bool known = Init(GameName);
+    if (def) *def = m_def;
+    m_def = current;
+    return known;
+}
+
 void Definitions::Home(qint16 cHPiles, qint16 cHOrder, qint16 cHSpace, qint16 cHAK, qint16 cHMulti,
                    qint16 cSuits, qint16 cMOrder)
 {

@@ -20,6 +20,9 @@ public:
     // else a standard game. False (nothing changed) for a name that is
     // neither, or a created game whose file is missing or unreadable.
     bool Init(const QString& GameName);
+    // Whether Init would take the named game, and its rules in def when
+    // given; the current definition stays as it is.
+    bool RulesOf(const QString& GameName, GameDefinition* def = nullptr);
     // One of "Klondike", "Klondike Reversed", "Lawn", "Excel", "Impact"
     // (exact). RPiles and RCards stay as they are.
     bool StandardGame(const QString& GameName);

@@ -24,9 +24,7 @@ const QString kFirstGame = QStringLiteral("Klondike");
 // the current definition.
 bool gameAvailable(Definitions& custom, const QString& name)
 {
-    const GameDefinition current = custom.Definition();
-    const bool known = custom.Init(name);
-    custom.SetDefinition(current);
+    const bool known = custom.RulesOf(name);
     if (!known) {
         // A created game is listed from its file; say which file failed.
         const QString text = app::catalogue().IsOriginal(name)

@@ -11,9 +11,6 @@
 // redo: the journal's steps made on the table) and GameMoves.cpp (what the
 // table tells of its moves: recorded, sounded, the win announced).
 #include "engine/TableListener.h"
-#include "storage/GameFileHeader.h"
-#include "storage/ScoreRecord.h"
-#include "stats/SessionFigures.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +19,9 @@
 #include <memory>
 
 class QTimer;
+struct EndedGame;
+struct GameFileHeader;
+namespace SessionFigures { struct LiveGame; }
 class TableModel;
 class Journal;
 class Definitions;

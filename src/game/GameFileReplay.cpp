@@ -20,11 +20,7 @@ bool FileRulesUsable(const GameFileHeader& header)
     if (Definitions::IsStandardGame(header.GameName)) return true;
     if (Definitions::IsOfferedByStudio(header.Definition())) return true;
     // A created game of this installation brings its own rules.
-    Definitions& custom = app::definitions();
-    const GameDefinition current = custom.Definition();
-    const bool known = app::catalogue().GameExists(header.GameName) && custom.Init(header.GameName);
-    custom.SetDefinition(current);
-    return known;
+    return app::catalogue().GameExists(header.GameName) && app::definitions().RulesOf(header.GameName);
 }
 
 // Header lines of the move count and the percentage.

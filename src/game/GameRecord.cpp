@@ -5,14 +5,16 @@
 #include "stats/PlayerList.h"
 #include "stats/RecordCells.h"
 #include "stats/ScoreStore.h"
+#include "stats/SessionFigures.h"
 
 void Game::RecordEndedGame(bool win, bool addToSession)
 {
     // An abandoned game goes to the current player's score file as lost; the
     // session list keeps how it ended.
-    app::scores().AddScore(Ended(), 0);
+    const EndedGame ended = Ended();
+    app::scores().AddScore(ended, 0);
     if (addToSession)
-        app::scores().AddSesGame(Ended(), win ? 1 : 0);
+        app::scores().AddSesGame(ended, win ? 1 : 0);
 }
 
 EndedGame Game::Ended() const

@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/Definitions.h"
 #include "journal/Journal.h"
+#include "storage/GameFileHeader.h"
 
 GameFileHeader Game::FileHeader()
 {

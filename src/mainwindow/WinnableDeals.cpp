@@ -10,21 +10,6 @@
 
 namespace WinnableDeals {
 
-namespace {
-
-// The rules of a game, leaving the shared definition as it was.
-bool definitionOf(const QString& name, GameDefinition& def)
-{
-    Definitions& shared = app::definitions();
-    const GameDefinition current = shared.Definition();
-    const bool known = shared.Init(name);
-    def = shared.Definition();
-    shared.SetDefinition(current);
-    return known;
-}
-
-}  // namespace
-
 Choice Choose(const GameDefinition& def, bool autoplay, const std::function<qint64()>& draw,
               const solver::SolveFunction& solve)
 {
@@ -49,7 +34,7 @@ bool PlayNewRandom(const solver::SolveFunction& solve)
     Game& session = app::game();
     GameDefinition def;
     const QString name = Game::RandomGameName();
-    if (OptionSettings::WinnableOnly.Get() == 0 || !definitionOf(name, def))
+    if (OptionSettings::WinnableOnly.Get() == 0 || !app::definitions().RulesOf(name, &def))
         return session.PlayRandom();
     const bool autoplay = OptionSettings::AutoPlay.Get() != 0;
     const Choice choice = Choose(def, autoplay, [] { return RandomGameNumber(); }, solve);

@@ -7,6 +7,7 @@
 #include "game/SavedGameFiles.h"
 #include "library/RecentSlots.h"
 #include "storage/GameFile.h"
+#include "support/RecentEntries.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
@@ -14,15 +15,6 @@
 
 using namespace RecentSlots;
 
-namespace {
-
-// The entries of a recent list, newest first.
-QStringList listed(int type)
-{
-    return GetRecent(type).mid(1, RecentCount(type));
-}
-
-}  // namespace
 
 class TestGameWiring : public QObject {
     Q_OBJECT
@@ -38,22 +30,22 @@ private slots:
     {
         Game& game = app::game();
         QVERIFY(game.PlayNumber("Klondike", 12));
-        QCOMPARE(listed(RecentPlayed), QStringList{"Klondike - 12"});
+        QCOMPARE(RecentEntries(RecentPlayed), QStringList{"Klondike - 12"});
 
         const QString path = savedPath("kept.qv0");
         m_table->prompts.saveFiles.enqueue(path);
         QVERIFY(SavedGameFiles::SaveGame(".qv0"));
-        QCOMPARE(listed(RecentSaved), QStringList{path});
+        QCOMPARE(RecentEntries(RecentSaved), QStringList{path});
 
         // Opened without being listed, then listed.
         QVERIFY(game.PlayFile(path, false));
-        QCOMPARE(listed(RecentOpened), QStringList());
+        QCOMPARE(RecentEntries(RecentOpened), QStringList());
         QVERIFY(game.PlayFile(path, true));
-        QCOMPARE(listed(RecentOpened), QStringList{path});
+        QCOMPARE(RecentEntries(RecentOpened), QStringList{path});
         // Each start of the deal puts it at the top once.
-        QCOMPARE(listed(RecentPlayed), QStringList{"Klondike - 12"});
+        QCOMPARE(RecentEntries(RecentPlayed), QStringList{"Klondike - 12"});
         QVERIFY(game.PlayNumber("Lawn", 7));
-        QCOMPARE(listed(RecentPlayed), (QStringList{"Lawn - 7", "Klondike - 12"}));
+        QCOMPARE(RecentEntries(RecentPlayed), (QStringList{"Lawn - 7", "Klondike - 12"}));
     }
 
     void aFileCheckedOnPrivateObjectsTouchesNoList()
@@ -61,14 +53,14 @@ private slots:
         QVERIFY(app::game().PlayNumber("Excel", 3));
         const QString path = savedPath("checked.qv0");
         QVERIFY(app::game().SaveToFile(path));
-        const QStringList played = listed(RecentPlayed);
+        const QStringList played = RecentEntries(RecentPlayed);
         m_table->sound.played.clear();
 
         GameFile file;
         QVERIFY(ReadGameFile(path, file).ok());
         QVERIFY(CheckGameFile(file).ok());
-        QCOMPARE(listed(RecentPlayed), played);
-        QCOMPARE(listed(RecentOpened), QStringList());
+        QCOMPARE(RecentEntries(RecentPlayed), played);
+        QCOMPARE(RecentEntries(RecentOpened), QStringList());
         QCOMPARE(m_table->sound.played, QStringList());
     }
 };

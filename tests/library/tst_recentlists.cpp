@@ -8,6 +8,7 @@
 #include "library/RecentSlots.h"
 #include "support/RecordingMenuIcons.h"
 #include "support/TableFixture.h"
+#include "support/RecentEntries.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ const QString kOpened = QStringLiteral("SavedGameFiles(13)");
 const QString kPlayed = QStringLiteral("SavedGameFiles(14)");
 
 RecentLists& lists() { return app::recentLists(); }
-
-QStringList entries(int type)
-{
-    const QStringList all = lists().GetMRU(type);
-    return all.mid(1, all.first().toInt());
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ private slots:
         lists().AddtoMRU(2, "/g/a.qv0");
         lists().AddtoMRU(2, "/g/b.qv0");
         lists().AddtoMRU(2, again);
-        QCOMPARE(entries(2), expected);
+        QCOMPARE(RecentEntries(2), expected);
     }
 
     void clearingEmptiesAllTenSlots()
@@ -139,13 +134,13 @@ private slots:
         QVERIFY(session.PlayNumber("Klondike Reversed", 77));
         const QString path = QDir(app::catalogue().SavedFolder()).filePath("k.qv0");
         QVERIFY(app::game().SaveToFile(path));
-        QCOMPARE(entries(0), QStringList{"Klondike Reversed - 77"});
+        QCOMPARE(RecentEntries(0), QStringList{"Klondike Reversed - 77"});
         QVERIFY(session.PlayFile(path, true));
-        QCOMPARE(entries(2), QStringList{path});
+        QCOMPARE(RecentEntries(2), QStringList{path});
         // Opened again from the list: it does not move, the deal is not doubled.
         QVERIFY(session.PlayFile(path, true));
-        QCOMPARE(entries(2), QStringList{path});
-        QCOMPARE(entries(0), QStringList{"Klondike Reversed - 77"});
+        QCOMPARE(RecentEntries(2), QStringList{path});
+        QCOMPARE(RecentEntries(0), QStringList{"Klondike Reversed - 77"});
         QCOMPARE(m_menu.Captions(kOpened), QStringList{path});
         QCOMPARE(m_menu.Captions(kPlayed), QStringList{"Klondike Reversed - 77"});
     }
