@@ -35,6 +35,12 @@ struct Frame {
     Step taken;
 };
 
+std::uint64_t keyMix(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    return x ^ (x >> 31);
+}
+
 class Search {
 public:
     Search(const Rules& rules, const Position& start, const Limits& limits,
@@ -56,10 +62,12 @@ private:
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
-    void addStep(const Move* m, int presses, int score);
+    void addStep(const Move* m, int presses, int score, int shields = -1);
     CardCode cycleCard(int at) const;
     int stockReach() const;
-    void addStepsAtStockStops(const Move& m, int reach);
+    void addStepsAtStockStops(const Move& m, int reach, int shields);
+    int shieldOf(const Move& m) const;
+    std::uint64_t key(const Step& taken) const;
     void generate();
     bool timeUp();
     bool lost() const;
@@ -185,10 +193,11 @@ int Search::stepScore(const Move& m, int presses) const
     return m_options.otherOrder ? -score : score;
 }
 
-void Search::addStep(const Move* m, int presses, int score)
+void Search::addStep(const Move* m, int presses, int score, int shields)
 {
     Step s;
     s.presses = std::uint16_t(presses);
+    s.shields = std::int8_t(shields);
     if (m) {
         s.hasMove = true;
         s.move = *m;
@@ -231,14 +240,14 @@ int Search::stockReach() const
 // reaches from an earlier one without showing such a card can do nothing
 // the earlier one cannot, so only the first place, places showing a card
 // that fits and those just after one are tried.
-void Search::addStepsAtStockStops(const Move& m, int reach)
+void Search::addStepsAtStockStops(const Move& m, int reach, int shields)
 {
     const Position& pos = m_board.position();
     const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
     const int here = pos.pile(kWaste).size;
     // Carrying the cards of the last move straight back leads to the
     // position before it, which has been seen.
-    if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0));
+    if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0), shields);
     if (reach <= 1 || !m_board.rules().autoplay) return;
     const std::size_t mark = m_board.Mark();
     const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
@@ -252,7 +261,8 @@ void Search::addStepsAtStockStops(const Move& m, int reach)
     for (int q = 1; q < reach; ++q) {
         const int at = (here + q) % (talon + 1);
         const int before = at == 0 ? talon : at - 1;
-        if (!m_options.prune || !wasteKept || fits(at) || fits(before)) addStep(&m, q, stepScore(m, q) - 200);
+        if (!m_options.prune || !wasteKept || fits(at) || fits(before))
+            addStep(&m, q, stepScore(m, q) - 200, shields);
     }
 }
 
@@ -273,7 +283,9 @@ void Search::generate()
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
         if (m_options.prune && leadsNowhere(m)) continue;
-        if (i < nonTalon) addStepsAtStockStops(m, reach);
+        const int shields = shieldOf(m);
+        if (shields == -2) continue;
+        if (i < nonTalon) addStepsAtStockStops(m, reach, shields);
         else addStep(&m, 0, stepScore(m, 0));
     }
 
@@ -314,6 +326,37 @@ void Search::generate()
         }
         m_board.UndoTo(mark);
     }
+}
+
+// Shifting part of a run from the card it lies on to that card's twin only
+// ever helps by what it uncovers or covers: the card uncovered can go home,
+// or (with autoplay) the twin covered is kept from going home by the next
+// step. Anything else the shift allows, laying a card on the uncovered one
+// or carrying it off, can be had from the position without the shift, with
+// the runs on the two twins the other way round, which can stand in for it
+// move for move (a shift back where the uncovered card is to go home). So
+// the shift is made only for those two reasons; -2 leaves it out, else the
+// card it must keep from the foundation, or -1.
+int Search::shieldOf(const Move& m) const
+{
+    if (!m_options.prune) return -1;
+    const int under = m_board.TwinShiftUncovers(m);
+    if (under < 0 || m_board.GoesHome(CardCode(under))) return -1;
+    const CardCode twin = m_board.position().pile(m.to).top();
+    if (m_board.rules().autoplay && m_board.MightGoHomeNextStep(twin)) return twin;
+    return -2;
+}
+
+// A position reached by a shift that keeps a card from the foundation is
+// searched with fewer steps than the same position reached otherwise, so
+// it has a key of its own; 0 when the same position with every step has
+// been seen (nothing new can follow).
+std::uint64_t Search::key(const Step& taken) const
+{
+    const std::uint64_t k = PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
+    if (taken.shields < 0) return k;
+    if (m_visited.Contains(k)) return 0;
+    return k ^ keyMix(std::uint64_t(taken.shields + 1) * 0x9E3779B97F4A7C15ull);
 }
 
 // A card that can never go home (the cheap test first).
@@ -362,7 +405,7 @@ Result Search::Run(double deadline)
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
         if (lost()) return finish(m_verdict = Verdict::NotWinnable);
-        m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+        m_visited.Add(key(Step{}));
         push(m_board.Mark(), Step{});
     }
 
@@ -379,6 +422,11 @@ Result Search::Run(double deadline)
         const std::size_t mark = m_board.Mark();
         for (int i = 0; i < step.presses; ++i) m_board.Press();
         if (step.hasMove) m_board.Play(step.move);
+        if (top.taken.shields >= 0 && !m_board.HomeReadyFor(CardCode(top.taken.shields))
+            && !m_board.position().Won()) {
+            m_board.UndoTo(mark);
+            continue;
+        }
         if (m_board.position().Won()) {
             std::vector<Step> steps;
             for (std::size_t i = 1; i < m_stack.size(); ++i) steps.push_back(m_stack[i].taken);
@@ -386,8 +434,8 @@ Result Search::Run(double deadline)
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
         }
-        const VisitedTable::Insert added =
-            m_visited.Add(PositionKey(m_board, m_narrow || talonFree(), m_symmetric));
+        const std::uint64_t stepKey = key(step);
+        const VisitedTable::Insert added = stepKey == 0 ? VisitedTable::Insert::Known : m_visited.Add(stepKey);
         if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);

@@ -49,6 +49,9 @@ struct Step {
     std::uint16_t presses = 0;
     bool hasMove = false;
     Move move;
+    // A card this step covered only to keep it from the foundation: the
+    // next step must bring home every card that goes there before it.
+    std::int8_t shields = -1;
 };
 
 struct Result {

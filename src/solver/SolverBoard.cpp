@@ -220,6 +220,43 @@ void Board::AppendCardMoves(int from, std::vector<Move>& out) const
     }
 }
 
+int Board::TwinShiftUncovers(const Move& m) const
+{
+    if (!m_rules.multi || m.kind != Move::Cards || !IsTableau(m.from) || !IsTableau(m.to)) return -1;
+    const Pile& src = m_pos.pile(m.from);
+    const Pile& dst = m_pos.pile(m.to);
+    const int start = src.size - m.count;
+    if (dst.empty() || start <= m_pos.down[m.from]) return -1;
+    const CardCode under = src.cards[start - 1];
+    if (!tableauFits(under, src.cards[start]) || m_tableauFits[under] != m_tableauFits[dst.top()]) return -1;
+    return under;
+}
+
+bool Board::MightGoHomeNextStep(CardCode c) const
+{
+    if (!m_homeInSuit) return true;
+    const std::uint64_t needed = m_homeFirst[c] & ~m_homeCards;
+    if (!needed) return true;
+    // A face-down card shows within one step only when every face-down card
+    // above it goes home in that step, which none can that needs a card
+    // still beneath it in the same pile.
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        std::uint64_t beneath = 0;
+        for (int i = 0; i + 1 < m_pos.down[p]; ++i) beneath |= std::uint64_t(1) << pile.cards[i];
+        for (int i = m_pos.down[p] - 2; i >= 0; --i) {
+            beneath &= ~(std::uint64_t(1) << pile.cards[i]);
+            if (m_homeFirst[pile.cards[i + 1]] & ~m_homeCards & (beneath | (std::uint64_t(1) << pile.cards[i]))) {
+                // Nothing from index i down can show in one step.
+                for (int j = 0; j <= i; ++j)
+                    if ((needed >> pile.cards[j]) & 1) return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 std::vector<Move> Board::LegalMoves() const
 {
     std::vector<Move> out;

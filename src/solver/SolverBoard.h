@@ -72,6 +72,19 @@ public:
     // direction; false otherwise.
     bool HasCardNeverHome() const;
 
+    // Whether m carries part of a run from the card it lies on to another
+    // card that takes exactly the cards the first one takes (same rank and
+    // colour in most games), leaving that first card on top. Gives the card
+    // left on top, or -1.
+    int TwinShiftUncovers(const Move& m) const;
+    // With autoplay, whether card c, if left uncovered, might be sent home by
+    // the next step: every card its foundation takes before it lies in the
+    // stock or waste, face up, or as the top face-down card of its pile.
+    // True when the foundations are not built in suit.
+    bool MightGoHomeNextStep(CardCode c) const;
+    // Every card that goes home before c is home.
+    bool HomeReadyFor(CardCode c) const { return !(m_homeFirst[c] & ~m_homeCards); }
+
     // Makes a player's move, then the automatic moves when autoplay is on
     // (none follow a redeal). Returns the number of automatic moves.
     int Play(const Move& m);

@@ -33,6 +33,15 @@ VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
     }
 }
 
+bool VisitedTable::Contains(std::uint64_t key) const
+{
+    if (key == 0) key = 1;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = key & mask; m_slots[i] != 0; i = (i + 1) & mask)
+        if (m_slots[i] == key) return true;
+    return false;
+}
+
 bool VisitedTable::grow()
 {
     const std::size_t size = m_slots.size() * 2;

@@ -11,6 +11,7 @@ public:
     explicit VisitedTable(std::size_t maxBytes);
     enum class Insert { Added, Known, Full };
     Insert Add(std::uint64_t key);
+    bool Contains(std::uint64_t key) const;
     std::size_t Count() const { return m_count; }
     std::size_t Bytes() const { return m_slots.size() * sizeof(std::uint64_t); }
 

@@ -278,6 +278,71 @@ private slots:
         QCOMPARE(board.Reverses({Move::Cards, 1, std::uint8_t(backTo), std::uint8_t(backCount)}, mark), reverses);
     }
 
+    // Part of a run carried from a card onto its twin (the card that takes
+    // the same cards) is told apart from the other moves between piles; the
+    // search makes such a shift only to send home the card it uncovers or
+    // to keep the twin from the foundation for one step.
+    void twinShifts_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count");  // cards moved from tableau 0 to 1
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("uncovers");
+
+        const QStringList twins = {"tableau 0: #K1 81 70 61", "tableau 1: #K0 83"};
+        QTest::newRow("run onto the twin") << twins << 2 << true << "81";
+        const QStringList sevens = {"tableau 0: #K1 81 70 61", "tableau 1: #K0 72"};
+        QTest::newRow("the top card onto its twin") << sevens << 1 << true << "70";
+        QTest::newRow("single cards only") << sevens << 1 << false << "";
+        QTest::newRow("lies on a face-down card")
+            << QStringList{"tableau 0: #K1 70", "tableau 1: #K0 83"} << 1 << true << "";
+        QTest::newRow("dealt out of order")
+            << QStringList{"tableau 0: #K1 82 70", "tableau 1: #K0 83"} << 1 << true << "";
+        QTest::newRow("onto a space") << QStringList{"tableau 0: #K1 81 70", "tableau 1:"} << 1 << true << "";
+    }
+
+    void twinShifts()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(bool, multi);
+        QFETCH(QString, uncovers);
+        Rules rules = klondike(true);
+        rules.multi = multi;
+        rules.space = 13;
+        const Board board(rules, positionOf(lines));
+        const int under = board.TwinShiftUncovers({Move::Cards, 0, 1, std::uint8_t(count)});
+        QCOMPARE(under < 0 ? QString() : CardText(CardCode(under)), uncovers);
+    }
+
+    // Whether the 8 of suit 3, left uncovered, might go home in the next
+    // step: only if its 7 can show by then.
+    void mightGoHomeNextStep_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("might");
+
+        const QString seven = QStringLiteral("foundation 3: A..63");
+        QTest::newRow("in the stock") << QStringList{seven, "stock 0: 73"} << true;
+        QTest::newRow("top face-down card") << QStringList{seven, "tableau 0: #73 K2"} << true;
+        // The ace above it may go home and turn it.
+        QTest::newRow("under a card that may go home") << QStringList{seven, "tableau 0: #73 #A0 K2"} << true;
+        // The 2 above it waits for its ace, beneath the 7.
+        QTest::newRow("under a card that waits beneath it")
+            << QStringList{seven, "tableau 0: #A0 #73 #20 K2"} << false;
+        QTest::newRow("two cards needed, one buried")
+            << QStringList{"foundation 3: A..53", "stock 0: 63", "tableau 0: #A0 #73 #20 K2"} << false;
+    }
+
+    void mightGoHomeNextStep()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, might);
+        const Board board(klondike(true), positionOf(lines));
+        QCOMPARE(board.MightGoHomeNextStep(CardCode(7 + 13 * 3)), might);
+        QVERIFY(board.MightGoHomeNextStep(CardCode(13 * 2)));  // nothing needed before an ace
+    }
+
     // Deals of every standard game: each winning line, made on the table as
     // a player would make it, ends in the win; each "not winnable" answer
     // holds when the search tries its moves in reverse order, without
