@@ -41,6 +41,12 @@ std::uint64_t keyMix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
+// What a step that pays off only in the next step is for (see purposeOf).
+struct Purpose {
+    std::int8_t shields = -1, laid = -1;
+    bool none = false;  // the step cannot pay off: left out
+};
+
 class Search {
 public:
     Search(const Rules& rules, const Position& start, const Limits& limits,
@@ -62,11 +68,12 @@ private:
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
-    void addStep(const Move* m, int presses, int score, int shields = -1);
+    void addStep(const Move* m, int presses, int score, Purpose why = {});
     CardCode cycleCard(int at) const;
     int stockReach() const;
-    void addStepsAtStockStops(const Move& m, int reach, int shields);
-    int shieldOf(const Move& m) const;
+    void addStepsAtStockStops(const Move& m, int reach, Purpose why);
+    Purpose purposeOf(const Move& m, int stockCard = -1) const;
+    bool paidOff(const Step& taken) const;
     std::uint64_t key(const Step& taken) const;
     void generate();
     bool timeUp();
@@ -193,11 +200,13 @@ int Search::stepScore(const Move& m, int presses) const
     return m_options.otherOrder ? -score : score;
 }
 
-void Search::addStep(const Move* m, int presses, int score, int shields)
+void Search::addStep(const Move* m, int presses, int score, Purpose why)
 {
+    if (why.none) return;
     Step s;
     s.presses = std::uint16_t(presses);
-    s.shields = std::int8_t(shields);
+    s.shields = why.shields;
+    s.laid = why.laid;
     if (m) {
         s.hasMove = true;
         s.move = *m;
@@ -240,14 +249,14 @@ int Search::stockReach() const
 // reaches from an earlier one without showing such a card can do nothing
 // the earlier one cannot, so only the first place, places showing a card
 // that fits and those just after one are tried.
-void Search::addStepsAtStockStops(const Move& m, int reach, int shields)
+void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
 {
     const Position& pos = m_board.position();
     const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
     const int here = pos.pile(kWaste).size;
     // Carrying the cards of the last move straight back leads to the
     // position before it, which has been seen.
-    if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0), shields);
+    if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0), why);
     if (reach <= 1 || !m_board.rules().autoplay) return;
     const std::size_t mark = m_board.Mark();
     const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
@@ -262,7 +271,7 @@ void Search::addStepsAtStockStops(const Move& m, int reach, int shields)
         const int at = (here + q) % (talon + 1);
         const int before = at == 0 ? talon : at - 1;
         if (!m_options.prune || !wasteKept || fits(at) || fits(before))
-            addStep(&m, q, stepScore(m, q) - 200, shields);
+            addStep(&m, q, stepScore(m, q) - 200, why);
     }
 }
 
@@ -283,10 +292,8 @@ void Search::generate()
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
         if (m_options.prune && leadsNowhere(m)) continue;
-        const int shields = shieldOf(m);
-        if (shields == -2) continue;
-        if (i < nonTalon) addStepsAtStockStops(m, reach, shields);
-        else addStep(&m, 0, stepScore(m, 0));
+        if (i < nonTalon) addStepsAtStockStops(m, reach, purposeOf(m));
+        else addStep(&m, 0, stepScore(m, 0), purposeOf(m));
     }
 
     // Every stock card, brought to the top of the waste by pressing the stock.
@@ -310,7 +317,7 @@ void Search::generate()
                 if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
             for (std::size_t i = first; i < m_moves.size(); ++i)
                 if (!m_narrow || helpsStockCard(c, m_moves[i].to))
-                    addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+                    addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i], c));
         }
     } else if (talon > 0) {
         const std::size_t mark = m_board.Mark();
@@ -322,29 +329,67 @@ void Search::generate()
             const std::size_t first = m_moves.size();
             m_board.AppendCardMoves(kWaste, m_moves);
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                if (!m_narrow || helps(m_moves[i])) addStep(&m_moves[i], k, stepScore(m_moves[i], k));
+                if (!m_narrow || helps(m_moves[i]))
+                    addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i]));
         }
         m_board.UndoTo(mark);
     }
 }
 
-// Shifting part of a run from the card it lies on to that card's twin only
-// ever helps by what it uncovers or covers: the card uncovered can go home,
-// or (with autoplay) the twin covered is kept from going home by the next
-// step. Anything else the shift allows, laying a card on the uncovered one
-// or carrying it off, can be had from the position without the shift, with
-// the runs on the two twins the other way round, which can stand in for it
-// move for move (a shift back where the uncovered card is to go home). So
-// the shift is made only for those two reasons; -2 leaves it out, else the
-// card it must keep from the foundation, or -1.
-int Search::shieldOf(const Move& m) const
+// Two kinds of step pay off only in the step after them, and are made
+// only where the next step might make them pay:
+// - Part of a run shifted from the card it lies on to that card's twin
+//   helps by what it uncovers or covers: the card uncovered can go home,
+//   or (with autoplay) the twin is kept from the foundation. Anything else
+//   the shift allows, laying a card on the uncovered one or carrying it
+//   off, can be had without the shift, with the runs on the two twins the
+//   other way round, which stand in for each other move for move (a shift
+//   back where the uncovered card is to go home).
+// - A card laid on the tableau from the stock or waste, while no card
+//   there fits a foundation, could as well have stayed where pressing
+//   reaches it until the step that needs it there: one that lays a card on
+//   it, or with autoplay sends it home, keeps the card it covers from the
+//   foundation, or leaves a card of the stock or waste that fits one (from
+//   then on where the stock stands matters).
+// `stockCard` is the card a step from the stock lays, before the presses
+// that bring it up are made.
+Purpose Search::purposeOf(const Move& m, int stockCard) const
 {
-    if (!m_options.prune) return -1;
+    Purpose why;
+    if (!m_options.prune || m_narrow) return why;
+    const Rules& rules = m_board.rules();
+    const Position& pos = m_board.position();
+    if (m.from == kWaste && IsTableau(m.to)) {
+        if (!talonFree()) return why;
+        const CardCode card = stockCard >= 0 ? CardCode(stockCard) : pos.pile(kWaste).top();
+        // Without autoplay only a card laid on it makes it pay.
+        if (!rules.autoplay && !m_board.MayTakeACardNext(card)) {
+            why.none = true;
+            return why;
+        }
+        why.laid = std::int8_t(card);
+        const Pile& onto = pos.pile(m.to);
+        if (rules.autoplay && !onto.empty() && m_board.MightGoHomeNextStep(onto.top()))
+            why.shields = std::int8_t(onto.top());
+        return why;
+    }
     const int under = m_board.TwinShiftUncovers(m);
-    if (under < 0 || m_board.GoesHome(CardCode(under))) return -1;
-    const CardCode twin = m_board.position().pile(m.to).top();
-    if (m_board.rules().autoplay && m_board.MightGoHomeNextStep(twin)) return twin;
-    return -2;
+    if (under < 0 || m_board.GoesHome(CardCode(under))) return why;
+    const CardCode twin = pos.pile(m.to).top();
+    if (rules.autoplay && m_board.MightGoHomeNextStep(twin)) why.shields = std::int8_t(twin);
+    else why.none = true;
+    return why;
+}
+
+// Whether the step after `taken` made it pay (see above).
+bool Search::paidOff(const Step& taken) const
+{
+    if (taken.shields < 0 && taken.laid < 0) return true;
+    if (taken.shields >= 0 && m_board.HomeReadyFor(CardCode(taken.shields))) return true;
+    if (taken.laid < 0) return false;
+    const auto laid = CardCode(taken.laid);
+    if (m_board.Covered(laid)) return true;
+    return m_board.rules().autoplay && (m_board.IsHome(laid) || !talonFree());
 }
 
 // A position reached by a shift that keeps a card from the foundation is
@@ -354,9 +399,10 @@ int Search::shieldOf(const Move& m) const
 std::uint64_t Search::key(const Step& taken) const
 {
     const std::uint64_t k = PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
-    if (taken.shields < 0) return k;
+    if (taken.shields < 0 && taken.laid < 0) return k;
     if (m_visited.Contains(k)) return 0;
-    return k ^ keyMix(std::uint64_t(taken.shields + 1) * 0x9E3779B97F4A7C15ull);
+    const std::uint64_t purpose = std::uint64_t(taken.shields + 1) | std::uint64_t(taken.laid + 1) << 8;
+    return k ^ keyMix(purpose * 0x9E3779B97F4A7C15ull);
 }
 
 // A card that can never go home (the cheap test first).
@@ -422,8 +468,7 @@ Result Search::Run(double deadline)
         const std::size_t mark = m_board.Mark();
         for (int i = 0; i < step.presses; ++i) m_board.Press();
         if (step.hasMove) m_board.Play(step.move);
-        if (top.taken.shields >= 0 && !m_board.HomeReadyFor(CardCode(top.taken.shields))
-            && !m_board.position().Won()) {
+        if (!paidOff(top.taken) && !m_board.position().Won()) {
             m_board.UndoTo(mark);
             continue;
         }

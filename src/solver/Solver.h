@@ -49,9 +49,13 @@ struct Step {
     std::uint16_t presses = 0;
     bool hasMove = false;
     Move move;
-    // A card this step covered only to keep it from the foundation: the
-    // next step must bring home every card that goes there before it.
+    // Why the step was made, when it can only pay off in the next step: a
+    // card it covered to keep it from the foundation (the next step must
+    // bring home every card that goes there before it), and a card it laid
+    // from the stock or waste (the next step must lay a card on it, or with
+    // autoplay send it home). Either will do.
     std::int8_t shields = -1;
+    std::int8_t laid = -1;
 };
 
 struct Result {

@@ -257,6 +257,30 @@ bool Board::MightGoHomeNextStep(CardCode c) const
     return true;
 }
 
+bool Board::MayTakeACardNext(CardCode c) const
+{
+    std::uint64_t reachable = m_talonMask;
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        for (int i = m_pos.down[p]; i < pile.size; ++i) reachable |= std::uint64_t(1) << pile.cards[i];
+    }
+    if (!m_rules.autoplay)
+        for (int f = kFirstFoundation; f < kPileCount; ++f)
+            if (!m_pos.pile(f).empty()) reachable |= std::uint64_t(1) << m_pos.pile(f).top();
+    return (m_tableauFits[c] & reachable) != 0;
+}
+
+bool Board::Covered(CardCode c) const
+{
+    if (((m_talonMask | m_homeCards) >> c) & 1) return false;
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        for (int i = 0; i + 1 < pile.size; ++i)
+            if (pile.cards[i] == c) return true;
+    }
+    return false;
+}
+
 std::vector<Move> Board::LegalMoves() const
 {
     std::vector<Move> out;

@@ -82,6 +82,13 @@ public:
     // stock or waste, face up, or as the top face-down card of its pile.
     // True when the foundations are not built in suit.
     bool MightGoHomeNextStep(CardCode c) const;
+    bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
+    // Some card that may lie on c is face up where a move could bring it:
+    // in the stock or waste, on the tableau, or (without autoplay) on top of
+    // a foundation pile.
+    bool MayTakeACardNext(CardCode c) const;
+    // Card c lies on the tableau under another card.
+    bool Covered(CardCode c) const;
     // Every card that goes home before c is home.
     bool HomeReadyFor(CardCode c) const { return !(m_homeFirst[c] & ~m_homeCards); }
 

@@ -334,6 +334,32 @@ private slots:
             << QStringList{"foundation 3: A..53", "stock 0: 63", "tableau 0: #A0 #73 #20 K2"} << false;
     }
 
+    // A card laid from the stock pays off by taking a card: the search lays
+    // one only where a card that may lie on it can be brought (the black 7s
+    // for the red 8 of suit 1).
+    void mayTakeACardNext_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("autoplay");
+        QTest::addColumn<bool>("may");
+
+        QTest::newRow("a 7 in the stock") << QStringList{"stock 0: 72"} << true << true;
+        QTest::newRow("a 7 face up") << QStringList{"tableau 0: #K1 70"} << true << true;
+        QTest::newRow("both 7s face down") << QStringList{"tableau 0: #70 #72 K1"} << true << false;
+        const QStringList home = {"foundation 0: A..70", "foundation 2: A..72"};
+        QTest::newRow("7s home for good") << home << true << false;
+        QTest::newRow("a 7 home, may come back") << home << false << true;
+    }
+
+    void mayTakeACardNext()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, autoplay);
+        QFETCH(bool, may);
+        const Board board(klondike(autoplay), positionOf(lines));
+        QCOMPARE(board.MayTakeACardNext(CardCode(7 + 13)), may);
+    }
+
     void mightGoHomeNextStep()
     {
         QFETCH(QStringList, lines);
