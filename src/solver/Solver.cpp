@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace solver {
 
@@ -74,7 +75,7 @@ private:
     void addStepsAtStockStops(const Move& m, int reach, Purpose why);
     Purpose purposeOf(const Move& m, int stockCard = -1) const;
     bool paidOff(const Step& taken) const;
-    std::uint64_t key(const Step& taken) const;
+    std::optional<std::uint64_t> key(const Step& taken) const;
     void generate();
     bool timeUp();
     bool lost() const;
@@ -392,15 +393,15 @@ bool Search::paidOff(const Step& taken) const
     return m_board.rules().autoplay && (m_board.IsHome(laid) || !talonFree());
 }
 
-// A position reached by a shift that keeps a card from the foundation is
+// A position reached by a step that must pay off in the next one is
 // searched with fewer steps than the same position reached otherwise, so
-// it has a key of its own; 0 when the same position with every step has
-// been seen (nothing new can follow).
-std::uint64_t Search::key(const Step& taken) const
+// it has a key of its own; none when the same position with every step
+// has been seen (nothing new can follow).
+std::optional<std::uint64_t> Search::key(const Step& taken) const
 {
     const std::uint64_t k = PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
     if (taken.shields < 0 && taken.laid < 0) return k;
-    if (m_visited.Contains(k)) return 0;
+    if (m_visited.Contains(k)) return std::nullopt;
     const std::uint64_t purpose = std::uint64_t(taken.shields + 1) | std::uint64_t(taken.laid + 1) << 8;
     return k ^ keyMix(purpose * 0x9E3779B97F4A7C15ull);
 }
@@ -451,7 +452,7 @@ Result Search::Run(double deadline)
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
         if (lost()) return finish(m_verdict = Verdict::NotWinnable);
-        m_visited.Add(key(Step{}));
+        m_visited.Add(*key(Step{}));
         push(m_board.Mark(), Step{});
     }
 
@@ -479,8 +480,8 @@ Result Search::Run(double deadline)
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
         }
-        const std::uint64_t stepKey = key(step);
-        const VisitedTable::Insert added = stepKey == 0 ? VisitedTable::Insert::Known : m_visited.Add(stepKey);
+        const std::optional<std::uint64_t> stepKey = key(step);
+        const VisitedTable::Insert added = stepKey ? m_visited.Add(*stepKey) : VisitedTable::Insert::Known;
         if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);

@@ -78,9 +78,9 @@ public:
     // left on top, or -1.
     int TwinShiftUncovers(const Move& m) const;
     // With autoplay, whether card c, if left uncovered, might be sent home by
-    // the next step: every card its foundation takes before it lies in the
-    // stock or waste, face up, or as the top face-down card of its pile.
-    // True when the foundations are not built in suit.
+    // the next step: no card its foundation takes before it lies beneath a
+    // face-down card that waits for a card still under it (one step cannot
+    // bring such a card up). True when the foundations are not built in suit.
     bool MightGoHomeNextStep(CardCode c) const;
     bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
     // Some card that may lie on c is face up where a move could bring it:
