@@ -74,6 +74,7 @@ private:
     int stockReach() const;
     void addStepsAtStockStops(const Move& m, int reach, Purpose why);
     Purpose purposeOf(const Move& m, int stockCard = -1) const;
+    bool twinTakesItFirst(const Move& m) const;
     bool paidOff(const Step& taken) const;
     std::optional<std::uint64_t> key(const Step& taken) const;
     void generate();
@@ -292,7 +293,7 @@ void Search::generate()
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
-        if (m_options.prune && leadsNowhere(m)) continue;
+        if (m_options.prune && (leadsNowhere(m) || twinTakesItFirst(m))) continue;
         if (i < nonTalon) addStepsAtStockStops(m, reach, purposeOf(m));
         else addStep(&m, 0, stepScore(m, 0), purposeOf(m));
     }
@@ -317,7 +318,7 @@ void Search::generate()
             for (int f = kFirstFoundation; f < kPileCount; ++f)
                 if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                if (!m_narrow || helpsStockCard(c, m_moves[i].to))
+                if ((!m_narrow || helpsStockCard(c, m_moves[i].to)) && !(m_options.prune && twinTakesItFirst(m_moves[i])))
                     addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i], c));
         }
     } else if (talon > 0) {
@@ -330,7 +331,7 @@ void Search::generate()
             const std::size_t first = m_moves.size();
             m_board.AppendCardMoves(kWaste, m_moves);
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                if (!m_narrow || helps(m_moves[i]))
+                if ((!m_narrow || helps(m_moves[i])) && !(m_options.prune && twinTakesItFirst(m_moves[i])))
                     addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i]));
         }
         m_board.UndoTo(mark);
@@ -380,6 +381,20 @@ Purpose Search::purposeOf(const Move& m, int stockCard) const
     if (rules.autoplay && m_board.MightGoHomeNextStep(twin)) why.shields = std::int8_t(twin);
     else why.none = true;
     return why;
+}
+
+// Cards laid on a tableau card whose twin (a card that takes the same
+// cards) lies free on a pile before it: the two places stand in for each
+// other, as for a shift between twins above, so only the first is tried.
+bool Search::twinTakesItFirst(const Move& m) const
+{
+    if (!m_board.rules().multi || !IsTableau(m.to)) return false;
+    const Position& pos = m_board.position();
+    const Pile& onto = pos.pile(m.to);
+    if (onto.empty()) return false;
+    for (int q = 0; q < m.to; ++q)
+        if (q != m.from && !pos.pile(q).empty() && m_board.SameTaker(pos.pile(q).top(), onto.top())) return true;
+    return false;
 }
 
 // Whether the step after `taken` made it pay (see above).

@@ -77,6 +77,8 @@ public:
     // colour in most games), leaving that first card on top. Gives the card
     // left on top, or -1.
     int TwinShiftUncovers(const Move& m) const;
+    // Cards a and b take the same cards on the tableau (twins).
+    bool SameTaker(CardCode a, CardCode b) const { return m_tableauFits[a] == m_tableauFits[b]; }
     // With autoplay, whether card c, if left uncovered, might be sent home by
     // the next step: no card its foundation takes before it lies beneath a
     // face-down card that waits for a card still under it (one step cannot
