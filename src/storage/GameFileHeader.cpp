@@ -20,6 +20,24 @@ bool oneItem(const QString& line, QString& item)
     return true;
 }
 
+// The rules a header and a game definition share, field by field.
+template <class From, class To>
+void copyRules(const From& f, To& t)
+{
+    t.GOrder = f.GOrder;
+    t.GBase = f.GBase;
+    t.GCards = f.GCards;
+    t.HOrder = f.HOrder;
+    t.HSpace = f.HSpace;
+    t.HPiles = f.HPiles;
+    t.HAK = f.HAK;
+    t.HMulti = f.HMulti;
+    t.RPiles = f.RPiles;
+    t.RCards = f.RCards;
+    t.MOrder = f.MOrder;
+    t.Suits = f.Suits;
+}
+
 bool int16Line(const QString& line, qint16& value)
 {
     QString item;
@@ -32,36 +50,11 @@ GameDefinition GameFileHeader::Definition() const
 {
     GameDefinition d;
     d.GameName = GameName;
-    d.GOrder = GOrder;
-    d.GBase = GBase;
-    d.GCards = GCards;
-    d.HOrder = HOrder;
-    d.HSpace = HSpace;
-    d.HPiles = HPiles;
-    d.HAK = HAK;
-    d.HMulti = HMulti;
-    d.RPiles = RPiles;
-    d.RCards = RCards;
-    d.MOrder = MOrder;
-    d.Suits = Suits;
+    copyRules(*this, d);
     return d;
 }
 
-void GameFileHeader::SetDefinition(const GameDefinition& d)
-{
-    GOrder = d.GOrder;
-    GBase = d.GBase;
-    GCards = d.GCards;
-    HOrder = d.HOrder;
-    HSpace = d.HSpace;
-    HPiles = d.HPiles;
-    HAK = d.HAK;
-    HMulti = d.HMulti;
-    RPiles = d.RPiles;
-    RCards = d.RCards;
-    MOrder = d.MOrder;
-    Suits = d.Suits;
-}
+void GameFileHeader::SetDefinition(const GameDefinition& d) { copyRules(d, *this); }
 
 HeaderProblem ParseGameFileHeader(const QStringList& lines, GameFileHeader& header)
 {
