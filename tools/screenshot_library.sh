@@ -10,7 +10,8 @@
 # Ctrl+A; Ctrl+F organises them. Writes to OUTPUT_DIR (default ./screenshots):
 #   select-none.png, select-lawn.png, lawn-dealt.png, pending-menu.png,
 #   pending-manager.png, add-favorite.png, favorites-menu.png,
-#   organize-favorites.png, organize-favorites-game.png, hot-games.png
+#   organize-favorites.png, organize-favorites-game.png, hot-games.png,
+#   select-rules.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/tools/window_common.sh"
@@ -42,6 +43,10 @@ click_in "$select" 60 $(( 40 + 31 + 15 ))
 click_in "$select" 200 50
 xdotool type --delay 80 "Lawn"; sleep 0.8
 import -window root "$out/select-lawn.png"
+click_in "$select" 501 437   # "Rules": the game's rules over the dialog
+sleep 1.2
+import -window root "$out/select-rules.png"
+xdotool key Escape; sleep 0.6
 click_in "$select" 438 436   # "Play"
 sleep 2.5
 import -window root "$out/lawn-dealt.png"

@@ -12,7 +12,7 @@
 # Writes to OUTPUT_DIR (default ./screenshots): players.png, name-input.png,
 # high-score-1..4.png, game-stat-1..4.png, game-stat-30-days.png,
 # session-stat-1..2.png, log-stat.png, log-stat-filtered.png,
-# finish-statistics.png, finish-high-score.png.
+# finish-statistics.png, finish-high-score.png, score-warning.png.
 # Needs a C++ compiler, xvfb-run, openbox, xdotool and ImageMagick's import.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -56,13 +56,24 @@ choose() {
   shift 3; xdotool key "$@" Return; sleep 0.6
 }
 
+# The seeded score files hold one damaged line: each statistics window says
+# so in a message first (pictured once, as score-warning.png) and then opens.
+warned=0
+dismiss_warning() {
+  local box=""
+  for _ in $(seq 15); do box=$(xdotool search --name '^Quorrel 6\.0$' 2>/dev/null | head -1); [ -n "$box" ] && break; sleep 0.2; done
+  [ -n "$box" ] || return 0
+  if [ "$warned" = 0 ]; then shot score-warning 0.5; warned=1; fi
+  xdotool key Return; sleep 0.8
+}
+
 xdotool key ctrl+l; shot players 1.2
 xdotool key Tab Tab; sleep 0.2; xdotool key space; shot name-input 1
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 0.5
 
-xdotool key F9; tabs high-score 4
+xdotool key F9; dismiss_warning; tabs high-score 4
 xdotool key Escape; sleep 0.5
-xdotool key F4; tabs game-stat 4
+xdotool key F4; dismiss_warning; tabs game-stat 4
 xdotool key ctrl+shift+Tab; sleep 0.5
 choose "Game Statistics" 162 58 Down Down; shot game-stat-30-days 0.8
 xdotool key Escape; sleep 0.5
@@ -77,9 +88,9 @@ finish="$(xdotool search --name '^Congrats$' | head -1)"
 if [ -n "$finish" ]; then
   eval "$(xdotool getwindowgeometry --shell "$finish")"
   # The toolbar's buttons lie one under the other at the dialog's right edge.
-  xdotool mousemove --window "$finish" $(( WIDTH - 40 )) 150 click 1; shot finish-statistics 1.5
+  xdotool mousemove --window "$finish" $(( WIDTH - 40 )) 150 click 1; dismiss_warning; shot finish-statistics 1.5
   xdotool key Escape; sleep 0.6
-  xdotool mousemove --window "$finish" $(( WIDTH - 40 )) 190 click 1; shot finish-high-score 1.5
+  xdotool mousemove --window "$finish" $(( WIDTH - 40 )) 190 click 1; dismiss_warning; shot finish-high-score 1.5
   xdotool key Escape; sleep 0.6
   xdotool key Escape; sleep 0.6
 fi
@@ -88,7 +99,7 @@ fi
 for _ in 1 2 3; do xdotool key F2; sleep 2.5; done
 statistics_menu; xdotool key s; tabs session-stat 2
 xdotool key Escape; sleep 0.5
-statistics_menu; xdotool key l; shot log-stat 1.5
+statistics_menu; xdotool key l; dismiss_warning; shot log-stat 1.5
 choose "Log Statistics" 110 23 Down
 choose "Log Statistics" 316 23 Down
 choose "Log Statistics" 522 23 Up Up Up; shot log-stat-filtered 0.5
@@ -100,4 +111,4 @@ exit 0
 INNER
 run_pictures 1280x800 "$pile"
 ls -1 "$out"/players.png "$out"/high-score-*.png "$out"/game-stat-*.png "$out"/session-stat-*.png "$out"/log-stat*.png \
-  "$out"/finish-*.png
+  "$out"/finish-*.png "$out"/score-warning.png
