@@ -154,9 +154,12 @@ bool Board::HasCardNeverHome() const
     // Without autoplay a card may come back from its foundation.
     if (!m_homeForGood) freed |= home;
     bool spaceMade = false;
+    std::uint64_t onTableau = 0;
     for (int p = 0; p < m_rules.piles; ++p) {
-        if (m_pos.pile(p).empty()) spaceMade = true;
-        else freed |= bit(m_pos.pile(p).top());
+        const Pile& pile = m_pos.pile(p);
+        if (pile.empty()) spaceMade = true;
+        else freed |= bit(pile.top());
+        for (int i = 0; i < pile.size; ++i) onTableau |= bit(pile.cards[i]);
     }
     for (bool changed = true; changed;) {
         changed = false;
@@ -168,8 +171,21 @@ bool Board::HasCardNeverHome() const
             }
         }
         if (home == m_present) return false;
+        // The free cards a card could be laid on: those on the tableau, and
+        // those that could come there themselves, on a space or on such a card.
+        std::uint64_t landing = freed & (onTableau | (spaceMade ? m_spaceMask : 0));
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::uint64_t rest = freed & ~landing; rest; rest &= rest - 1) {
+                const auto c = CardCode(__builtin_ctzll(rest));
+                if (m_parents[c] & landing) {
+                    landing |= bit(c);
+                    grew = true;
+                }
+            }
+        }
         const auto leaves = [&](CardCode c) {
-            return ((home >> c) & 1) || (m_parents[c] & freed) || (spaceMade && ((m_spaceMask >> c) & 1));
+            return ((home >> c) & 1) || (m_parents[c] & landing) || (spaceMade && ((m_spaceMask >> c) & 1));
         };
         for (int p = 0; p < m_rules.piles; ++p) {
             const Pile& pile = m_pos.pile(p);

@@ -65,8 +65,9 @@ public:
     // cards are free; a free card goes home once its foundation's earlier
     // cards are home; a tableau card leaves its place, freeing the one
     // beneath, when it is free or lies at the bottom of a run that may move
-    // with it, and goes home, or some card it may be laid on is free, or it
-    // fills a space and some pile can be emptied. Each of these is needed
+    // with it, and goes home, or some card it may be laid on is free and on
+    // the tableau or could come there (on a space, or on such a card), or
+    // it fills a space and some pile can be emptied. Each of these is needed
     // for the card to leave in any play, so a position that can be won
     // passes; one that fails is lost. Only for foundations in suit in one
     // direction; false otherwise.

@@ -143,7 +143,7 @@ private slots:
         const QStringList deal{"deal", "Klondike", "4711"};
         const QStringList replay{"replay", "GAME"};
         const QStringList report{"report"};
-        const QStringList solve{"solve", "Klondike", "6", "--limit", "0.001"};  // "unknown" (3) at once
+        const QStringList solve{"solve", "Klondike", "17", "--limit", "0.001"};  // "unknown" (3) at once
         const QStringList sample{"solve", "Lawn", "--sample", "2", "--limit", "0.01"};
         const QStringList help{"--help"};
         const QString full = QStringLiteral("standard output could not be written");

@@ -20,7 +20,7 @@ private slots:
         QTest::newRow("not winnable") << QStringList{"solve", "Lawn", "1", "--limit", "20"} << 1
                                       << "^not winnable$";
         // Far too little time for a deal that takes a long search.
-        QTest::newRow("unknown") << QStringList{"solve", "Klondike", "6", "--limit", "0.001"} << 3
+        QTest::newRow("unknown") << QStringList{"solve", "Klondike", "17", "--limit", "0.001"} << 3
                                  << "^unknown$";
     }
     void answers()

@@ -215,14 +215,21 @@ private slots:
         // lie under the 7 of suit 3, which waits for its ace under the first.
         const QString first = QStringLiteral("tableau 0: #A3 #31 71");
         QTest::newRow("each waits for the other") << QStringList{first, "tableau 1: #80 #82 73"} << true << true << true;
-        QTest::newRow("an 8 free in the stock")
-            << QStringList{first, "tableau 1: #80 73", "stock 0: 82"} << true << true << false;
-        // The red 8 with the 7 on it moves as one onto the black 9.
-        const QStringList run = {first, "tableau 1: #80 82 73", "stock 0: 91"};
+        // A black 8 in the stock helps only if it can come to the tableau:
+        // here on a red 9 laid on the black 10 there, else nowhere.
+        QTest::newRow("an 8 with nowhere to go")
+            << QStringList{first, "tableau 1: #80 73", "stock 0: 82"} << true << true << true;
+        QTest::newRow("an 8 laid on a 9 from the stock")
+            << QStringList{first, "tableau 1: #80 73", "stock 0: 82 91", "tableau 2: T0"} << true << true << false;
+        QTest::newRow("a 9 with nowhere to go either")
+            << QStringList{first, "tableau 1: #80 73", "stock 0: 82 91 T0"} << true << true << true;
+        // The black 8 with the 7 on it moves as one onto the red 9.
+        const QStringList run = {first, "tableau 1: #80 82 73", "tableau 2: 91"};
         QTest::newRow("a run moves as one") << run << true << true << false;
         QTest::newRow("single cards only") << run << false << true << true;
-        // The red 8 of suit 2 is home: with autoplay it stays there.
-        const QStringList home = {first, "tableau 1: #80 73", "foundation 2: A..82"};
+        // The black 8 of suit 2 is home: with autoplay it stays there, else it
+        // may come back onto the red 9.
+        const QStringList home = {first, "tableau 1: #80 73", "tableau 2: 91", "foundation 2: A..82"};
         QTest::newRow("an 8 home for good") << home << true << true << true;
         QTest::newRow("an 8 home, may come back") << home << true << false << false;
     }
