@@ -76,6 +76,7 @@ private:
     Purpose purposeOf(const Move& m, int stockCard = -1) const;
     bool twinTakesItFirst(const Move& m) const;
     bool paidOff(const Step& taken) const;
+    bool mightPay(const Move* m, int presses) const;
     std::optional<std::uint64_t> key(const Step& taken) const;
     void generate();
     bool timeUp();
@@ -99,6 +100,10 @@ private:
     Position m_settled;           // the start after its automatic moves
     std::vector<Move> m_line;     // the winning line once found
     std::size_t m_arrival = 0;    // the mark before the step to the position expanded (none after presses)
+    // The step to the position expanded has yet to pay off (see paidOff),
+    // and the tableau pile the card it laid lies on, if any.
+    bool m_mustPay = false;
+    int m_laidPile = -1;
     bool m_begun = false;
     bool m_over = false;          // ended: m_verdict holds
     Verdict m_verdict = Verdict::Unknown;
@@ -204,7 +209,7 @@ int Search::stepScore(const Move& m, int presses) const
 
 void Search::addStep(const Move* m, int presses, int score, Purpose why)
 {
-    if (why.none) return;
+    if (why.none || (m_mustPay && !mightPay(m, presses))) return;
     Step s;
     s.presses = std::uint16_t(presses);
     s.shields = why.shields;
@@ -408,6 +413,21 @@ bool Search::paidOff(const Step& taken) const
     return m_board.rules().autoplay && (m_board.IsHome(laid) || !talonFree());
 }
 
+// Whether a step from a position whose arrival has yet to pay off might make
+// it pay: only by laying cards on the card laid, or by a change of the
+// foundations, which a card sent home or taken from there makes. A move
+// lays no card that goes home (every such card has gone there), so the
+// automatic moves start only with a card it uncovers, or one pressing the
+// stock shows where cards of the stock fit the foundations.
+bool Search::mightPay(const Move* m, int presses) const
+{
+    if (!m || (presses > 0 && !talonFree())) return true;
+    if (IsFoundation(m->from) || IsFoundation(m->to) || m->to == m_laidPile) return true;
+    const Pile& src = m_board.position().pile(m->from);
+    const int uncovered = m->from == kWaste && presses > 0 ? -1 : src.size - m->count - 1;
+    return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
+}
+
 // A position reached by a step that must pay off in the next one is
 // searched with fewer steps than the same position reached otherwise, so
 // it has a key of its own; none when the same position with every step
@@ -514,6 +534,10 @@ void Search::push(std::size_t mark, const Step& taken)
 {
     const std::size_t begin = m_pool.size();
     m_arrival = taken.presses == 0 ? mark : ~std::size_t(0);
+    m_mustPay = !paidOff(taken);
+    m_laidPile = -1;
+    for (int p = 0; p < m_board.rules().piles && m_mustPay && taken.laid >= 0; ++p)
+        if (!m_board.position().pile(p).empty() && m_board.position().pile(p).top() == CardCode(taken.laid)) m_laidPile = p;
     generate();
     // Best first, steps of equal score in the order they came: an insertion
     // sort, since a position has few steps and a merge sort would allocate.
