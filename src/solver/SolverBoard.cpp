@@ -38,6 +38,7 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
         for (int d = 0; d < kCards; ++d)
             if (SuitOf(CardCode(d)) == SuitOf(CardCode(c)) && place(Rank(CardCode(d))) < place(Rank(CardCode(c))))
                 m_homeFirst[c] |= std::uint64_t(1) << d;
+    for (int c = 0; c < kCards; ++c) m_homeNeeds[c] = m_homeFirst[c] & m_present;
 }
 
 void Board::rehash(int p, int from)
@@ -161,32 +162,26 @@ bool Board::HasCardNeverHome() const
         else freed |= bit(pile.top());
         for (int i = 0; i < pile.size; ++i) onTableau |= bit(pile.cards[i]);
     }
+    // The free cards a card could be laid on: those on the tableau, and
+    // those that could come there themselves, on a space or on such a card;
+    // and the cards that could lie on one of them. Both only grow.
+    std::uint64_t landing = 0, takers = 0;
     for (bool changed = true; changed;) {
         changed = false;
         for (std::uint64_t rest = freed & ~home; rest; rest &= rest - 1) {
             const auto c = CardCode(__builtin_ctzll(rest));
-            if ((m_homeFirst[c] & m_present & ~home) == 0) {
+            if ((m_homeNeeds[c] & ~home) == 0) {
                 home |= bit(c);
                 changed = true;
             }
         }
         if (home == m_present) return false;
-        // The free cards a card could be laid on: those on the tableau, and
-        // those that could come there themselves, on a space or on such a card.
-        std::uint64_t landing = freed & (onTableau | (spaceMade ? m_spaceMask : 0));
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (std::uint64_t rest = freed & ~landing; rest; rest &= rest - 1) {
-                const auto c = CardCode(__builtin_ctzll(rest));
-                if (m_parents[c] & landing) {
-                    landing |= bit(c);
-                    grew = true;
-                }
-            }
+        for (std::uint64_t grown = freed & ~landing & (onTableau | takers | (spaceMade ? m_spaceMask : 0)); grown;
+             grown = freed & ~landing & takers) {
+            landing |= grown;
+            for (; grown; grown &= grown - 1) takers |= m_tableauFits[__builtin_ctzll(grown)];
         }
-        const auto leaves = [&](CardCode c) {
-            return ((home >> c) & 1) || (m_parents[c] & landing) || (spaceMade && ((m_spaceMask >> c) & 1));
-        };
+        const std::uint64_t leaving = home | takers | (spaceMade ? m_spaceMask : 0);
         for (int p = 0; p < m_rules.piles; ++p) {
             const Pile& pile = m_pos.pile(p);
             // A card may leave when free, or as the bottom of a run whose
@@ -197,7 +192,7 @@ bool Board::HasCardNeverHome() const
                 const bool movable = ((freed >> c) & 1)
                                      || (m_rules.multi && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
                 if (!movable) break;
-                if (!leaves(c)) continue;
+                if (!((leaving >> c) & 1)) continue;
                 if (i == 0 && !spaceMade) {
                     spaceMade = true;
                     changed = true;

@@ -148,6 +148,7 @@ private:
     // cards its foundation takes before it.
     std::array<std::uint64_t, kCards> m_parents{};
     std::array<std::uint64_t, kCards> m_homeFirst{};
+    std::array<std::uint64_t, kCards> m_homeNeeds{};  // those of the position
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
     bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;
