@@ -5,11 +5,14 @@
 // and the limit are processor time of the searching thread, so that other
 // programs on the machine do not count against the solver.
 //
-//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1] [title filter]
+//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1] [title filter] [first deal, default 1]
 //
 // A third argument keeps the cases whose title (with "autoplay on/off")
-// contains it, e.g. "Klondike (autoplay on". The numbers of the deals left
-// unknown are listed, to look at them with `quorrel-cli solve`.
+// contains it, e.g. "Klondike (autoplay on"; a fourth starts the deals at
+// another number. The numbers of the deals left unknown are listed, to look
+// at them with `quorrel-cli solve`. Different numbers may deal the same
+// cards (the generator folds the number into 16 bits), so the count of
+// distinct deals is printed too.
 #include "BenchHome.h"
 #include "core/App.h"
 #include "core/TableSetup.h"
@@ -21,6 +24,7 @@
 #include "solver/TablePosition.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +42,7 @@ GameDefinition standard(const char* name)
     return app::definitions().Definition();
 }
 
-void run(const Case& c, int deals, double limit)
+void run(const Case& c, int first, int deals, double limit)
 {
     app::definitions().SetDefinition(c.def);
     BuildTableLayout();
@@ -47,9 +51,11 @@ void run(const Case& c, int deals, double limit)
     QStringList unknown;
     std::size_t largestTable = 0;
     double positions = 0, seconds = 0;
-    for (int n = 1; n <= deals; ++n) {
+    QSet<QString> layouts;
+    for (int n = first; n < first + deals; ++n) {
         app::table().Init(n);
         const solver::Position dealt = solver::PositionOfTable(app::table(), app::layout());
+        layouts.insert(dealt.Text(rules.piles));
         solver::Limits limits;
         limits.seconds = limit;
         limits.threadTime = true;
@@ -60,7 +66,8 @@ void run(const Case& c, int deals, double limit)
         positions += double(r.positions);
         seconds += r.seconds;
     }
-    std::printf("== %s (autoplay %s), deals 1-%d\n", c.title, c.autoplay ? "on" : "off", deals);
+    std::printf("== %s (autoplay %s), deals %d-%d (%d distinct)\n", c.title, c.autoplay ? "on" : "off", first,
+                first + deals - 1, int(layouts.size()));
     for (const QString& line : solver::SampleReport(entries, limit))
         std::printf("   %s\n", qPrintable(line));
     if (!unknown.isEmpty()) std::printf("   unknown: %s\n", qPrintable(unknown.join(QLatin1Char(' '))));
@@ -93,10 +100,11 @@ int main(int argc, char** argv)
         {"created: 9 piles, Klondike's rules", nine, true},
     };
     const QString filter = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const int first = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
     for (const Case& c : cases) {
         const QString title = QStringLiteral("%1 (autoplay %2)")
                                   .arg(QLatin1String(c.title), QLatin1String(c.autoplay ? "on" : "off"));
-        if (title.contains(filter)) run(c, deals, limit);
+        if (title.contains(filter)) run(c, first, deals, limit);
     }
     app::Release();
     return 0;
