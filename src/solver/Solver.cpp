@@ -588,7 +588,9 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     // from the second round on they try moves of near scores in an order
     // of their own, so that a search gone astray early is given up for a
     // fresh one. The full search, continued turn after turn, is the
-    // one that can prove a deal lost.
+    // one that can prove a deal lost, and it finds most of the lines the
+    // narrow ones miss: after the narrow ones' first turn it has three
+    // quarters of the time.
     Search full(rules, start, limits, options, 0);
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
@@ -608,7 +610,7 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
             // positions would see the same again in another order.
             exhausted[narrow] = quick.verdict == Verdict::NotWinnable;
         }
-        const Result last = full.Run(std::min(deadline, now() + turn));
+        const Result last = full.Run(std::min(deadline, now() + 3 * turn));
         if (last.verdict != Verdict::Unknown || full.Over() || now() >= deadline) return done(last);
     }
     return done(full.Run(deadline));
