@@ -181,7 +181,7 @@ bool Board::HasCardNeverHome() const
             landing |= grown;
             for (; grown; grown &= grown - 1) takers |= m_tableauFits[__builtin_ctzll(grown)];
         }
-        const std::uint64_t leaving = home | takers | (spaceMade ? m_spaceMask : 0);
+        std::uint64_t leaving = home | takers | (spaceMade ? m_spaceMask : 0);
         for (int p = 0; p < m_rules.piles; ++p) {
             const Pile& pile = m_pos.pile(p);
             // A card may leave when free, or as the bottom of a run whose
@@ -193,13 +193,22 @@ bool Board::HasCardNeverHome() const
                                      || (m_rules.multi && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
                 if (!movable) break;
                 if (!((leaving >> c) & 1)) continue;
-                if (i == 0 && !spaceMade) {
+                if (i == 0) {
+                    if (!spaceMade) changed = true;
                     spaceMade = true;
-                    changed = true;
-                } else if (i > 0 && !((freed >> pile.cards[i - 1]) & 1)) {
-                    freed |= bit(pile.cards[i - 1]);
-                    changed = true;
+                    leaving |= m_spaceMask;
+                    continue;
                 }
+                const CardCode below = pile.cards[i - 1];
+                if ((freed >> below) & 1) continue;
+                // The card freed goes home or takes cards at once, so that
+                // the scan goes on down the pile with it.
+                freed |= bit(below);
+                changed = true;
+                if ((m_homeNeeds[below] & ~home) == 0) home |= bit(below);
+                landing |= bit(below);
+                takers |= m_tableauFits[below];
+                leaving |= home | takers;
             }
         }
     }
