@@ -12,4 +12,8 @@ namespace solver {
 
 std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric);
 
+// Spreads the bits of x over the whole key (what the position key mixes
+// its parts with).
+std::uint64_t MixKey(std::uint64_t x);
+
 }  // namespace solver

@@ -36,12 +36,6 @@ struct Frame {
     Step taken;
 };
 
-std::uint64_t keyMix(std::uint64_t x)
-{
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    return x ^ (x >> 31);
-}
-
 // What a step that pays off only in the next step is for (see purposeOf).
 struct Purpose {
     std::int8_t shields = -1, laid = -1;
@@ -298,7 +292,7 @@ void Search::generate()
     for (std::size_t i = 0; i < m_moves.size(); ++i) {
         const Move m = m_moves[i];
         if (m_narrow && !helps(m)) continue;
-        if (m_options.prune && (leadsNowhere(m) || twinTakesItFirst(m))) continue;
+        if ((m_options.prune && leadsNowhere(m)) || twinTakesItFirst(m)) continue;
         if (i < nonTalon) addStepsAtStockStops(m, reach, purposeOf(m));
         else addStep(&m, 0, stepScore(m, 0), purposeOf(m));
     }
@@ -323,7 +317,7 @@ void Search::generate()
             for (int f = kFirstFoundation; f < kPileCount; ++f)
                 if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                if ((!m_narrow || helpsStockCard(c, m_moves[i].to)) && !(m_options.prune && twinTakesItFirst(m_moves[i])))
+                if ((!m_narrow || helpsStockCard(c, m_moves[i].to)) && !twinTakesItFirst(m_moves[i]))
                     addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i], c));
         }
     } else if (talon > 0) {
@@ -336,7 +330,7 @@ void Search::generate()
             const std::size_t first = m_moves.size();
             m_board.AppendCardMoves(kWaste, m_moves);
             for (std::size_t i = first; i < m_moves.size(); ++i)
-                if ((!m_narrow || helps(m_moves[i])) && !(m_options.prune && twinTakesItFirst(m_moves[i])))
+                if ((!m_narrow || helps(m_moves[i])) && !twinTakesItFirst(m_moves[i]))
                     addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i]));
         }
         m_board.UndoTo(mark);
@@ -390,10 +384,11 @@ Purpose Search::purposeOf(const Move& m, int stockCard) const
 
 // Cards laid on a tableau card whose twin (a card that takes the same
 // cards) lies free on a pile before it: the two places stand in for each
-// other, as for a shift between twins above, so only the first is tried.
+// other, as for a shift between twins above, so only the first is tried
+// (when moves that cannot do better are left out).
 bool Search::twinTakesItFirst(const Move& m) const
 {
-    if (!m_board.rules().multi || !IsTableau(m.to)) return false;
+    if (!m_options.prune || !m_board.rules().multi || !IsTableau(m.to)) return false;
     const Position& pos = m_board.position();
     const Pile& onto = pos.pile(m.to);
     if (onto.empty()) return false;
@@ -438,7 +433,7 @@ std::optional<std::uint64_t> Search::key(const Step& taken) const
     if (taken.shields < 0 && taken.laid < 0) return k;
     if (m_visited.Contains(k)) return std::nullopt;
     const std::uint64_t purpose = std::uint64_t(taken.shields + 1) | std::uint64_t(taken.laid + 1) << 8;
-    return k ^ keyMix(purpose * 0x9E3779B97F4A7C15ull);
+    return k ^ MixKey(purpose);
 }
 
 // A card that can never go home (the cheap test first).
@@ -536,8 +531,11 @@ void Search::push(std::size_t mark, const Step& taken)
     m_arrival = taken.presses == 0 ? mark : ~std::size_t(0);
     m_mustPay = !paidOff(taken);
     m_laidPile = -1;
-    for (int p = 0; p < m_board.rules().piles && m_mustPay && taken.laid >= 0; ++p)
-        if (!m_board.position().pile(p).empty() && m_board.position().pile(p).top() == CardCode(taken.laid)) m_laidPile = p;
+    if (m_mustPay && taken.laid >= 0) {
+        const Position& pos = m_board.position();
+        for (int p = 0; p < m_board.rules().piles; ++p)
+            if (!pos.pile(p).empty() && pos.pile(p).top() == CardCode(taken.laid)) m_laidPile = p;
+    }
     generate();
     // Best first, steps of equal score in the order they came: an insertion
     // sort, since a position has few steps and a merge sort would allocate.

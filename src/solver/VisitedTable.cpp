@@ -14,6 +14,14 @@ VisitedTable::VisitedTable(std::size_t maxBytes)
     m_slots.assign(kFirstSlots, 0);
 }
 
+std::size_t VisitedTable::slotOf(std::uint64_t key) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = key & mask;
+    while (m_slots[i] != 0 && m_slots[i] != key) i = (i + 1) & mask;
+    return i;
+}
+
 VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
 {
     if (key == 0) key = 1;  // 0 marks a free slot
@@ -21,25 +29,18 @@ VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
     // the memory cap, three quarters. A key already there is found even
     // in a full table.
     if ((m_count + 1) * 2 > m_slots.size()) grow();
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-        if (m_slots[i] == key) return Insert::Known;
-        if (m_slots[i] == 0) {
-            if ((m_count + 1) * 4 > m_slots.size() * 3) return Insert::Full;
-            m_slots[i] = key;
-            ++m_count;
-            return Insert::Added;
-        }
-    }
+    const std::size_t i = slotOf(key);
+    if (m_slots[i] == key) return Insert::Known;
+    if ((m_count + 1) * 4 > m_slots.size() * 3) return Insert::Full;
+    m_slots[i] = key;
+    ++m_count;
+    return Insert::Added;
 }
 
 bool VisitedTable::Contains(std::uint64_t key) const
 {
     if (key == 0) key = 1;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = key & mask; m_slots[i] != 0; i = (i + 1) & mask)
-        if (m_slots[i] == key) return true;
-    return false;
+    return m_slots[slotOf(key)] == key;
 }
 
 bool VisitedTable::grow()

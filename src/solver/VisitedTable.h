@@ -16,6 +16,8 @@ public:
     std::size_t Bytes() const { return m_slots.size() * sizeof(std::uint64_t); }
 
 private:
+    // The slot holding key (never 0), or the free slot where it would go.
+    std::size_t slotOf(std::uint64_t key) const;
     bool grow();
     std::vector<std::uint64_t> m_slots;
     std::size_t m_count = 0;

@@ -341,6 +341,15 @@ private slots:
             << QStringList{"foundation 3: A..53", "stock 0: 63", "tableau 0: #A0 #73 #20 K2"} << false;
     }
 
+    void mightGoHomeNextStep()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, might);
+        const Board board(klondike(true), positionOf(lines));
+        QCOMPARE(board.MightGoHomeNextStep(CardCode(7 + 13 * 3)), might);
+        QVERIFY(board.MightGoHomeNextStep(CardCode(13 * 2)));  // nothing needed before an ace
+    }
+
     // A card laid from the stock pays off by taking a card: the search lays
     // one only where a card that may lie on it can be brought (the black 7s
     // for the red 8 of suit 1).
@@ -365,15 +374,6 @@ private slots:
         QFETCH(bool, may);
         const Board board(klondike(autoplay), positionOf(lines));
         QCOMPARE(board.MayTakeACardNext(CardCode(7 + 13)), may);
-    }
-
-    void mightGoHomeNextStep()
-    {
-        QFETCH(QStringList, lines);
-        QFETCH(bool, might);
-        const Board board(klondike(true), positionOf(lines));
-        QCOMPARE(board.MightGoHomeNextStep(CardCode(7 + 13 * 3)), might);
-        QVERIFY(board.MightGoHomeNextStep(CardCode(13 * 2)));  // nothing needed before an ace
     }
 
     // Deals of every standard game: each winning line, made on the table as
