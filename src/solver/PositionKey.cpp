@@ -10,24 +10,35 @@ std::uint64_t MixKey(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric)
+std::uint64_t PilesKey(const Board& board, bool symmetric, int liftFrom, int lifted)
 {
     // Each pile's hash mixed with its place, or, where piles may be
     // exchanged, summed so that the order of the piles does not count.
     const Position& pos = board.position();
     const int piles = board.rules().piles;
     std::uint64_t key = 0x1234567;
-    for (int p = 0; p < piles; ++p)
-        key += MixKey(board.PileHash(p) + pos.down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+    for (int p = 0; p < piles; ++p) {
+        const int size = pos.pile(p).size - (p == liftFrom ? lifted : 0);
+        key += MixKey(board.PileHash(p, size) + pos.down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+    }
     for (int f = 0; f < kFoundations; ++f)
         key += MixKey((board.PileHash(kFirstFoundation + f) ^ 0x84222325CBF29CE4ull)
                    + (symmetric ? 0 : std::uint64_t(f + kMaxTableau) << 48));
+    return key;
+}
 
+std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize)
+{
     // The stock's cycle (the waste from the bottom, then the stock from the
     // top) is the cards still there, in the order they had at the start.
-    std::uint64_t talon = board.TalonMask();
-    if (!talonFree) talon = MixKey(talon) ^ (std::uint64_t(pos.pile(kWaste).size + 1) << 56);
-    return MixKey(key ^ MixKey(talon ^ 0xABCDEF));
+    if (wasteSize >= 0) talon = MixKey(talon) ^ (std::uint64_t(wasteSize + 1) << 56);
+    return MixKey(pilesKey ^ MixKey(talon ^ 0xABCDEF));
+}
+
+std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric)
+{
+    return KeyWithTalon(PilesKey(board, symmetric), board.TalonMask(),
+                        talonFree ? -1 : board.position().pile(kWaste).size);
 }
 
 }  // namespace solver

@@ -1,6 +1,7 @@
 // The search: steps in a good order, positions merged by key, limits.
 #include "solver/Solver.h"
 
+#include "solver/BeforeLaying.h"
 #include "solver/PositionKey.h"
 #include "solver/VisitedTable.h"
 
@@ -34,6 +35,7 @@ struct Frame {
     std::size_t begin, end, next;  // its steps in the pool
     std::size_t mark;              // the board before the step that led here
     Step taken;
+    std::uint64_t key;             // of its position, whatever the step's purpose
 };
 
 // What a step that pays off only in the next step is for (see purposeOf).
@@ -64,19 +66,21 @@ private:
     bool helpsStockCard(CardCode c, int to) const;
     int stepScore(const Move& m, int presses) const;
     void addStep(const Move* m, int presses, int score, Purpose why = {});
-    CardCode cycleCard(int at) const;
     int stockReach() const;
     void addStepsAtStockStops(const Move& m, int reach, Purpose why);
     Purpose purposeOf(const Move& m, int stockCard = -1) const;
     bool twinTakesItFirst(const Move& m) const;
     bool paidOff(const Step& taken) const;
     bool mightPay(const Move* m, int presses) const;
-    std::optional<std::uint64_t> key(const Step& taken) const;
+    std::uint64_t plainKey() const;
+    std::optional<std::uint64_t> key(std::uint64_t plain, const Step& taken) const;
+    bool onStack(std::uint64_t plain) const;
+    bool worseThanAClosedOne() const;
     void generate();
     bool timeUp();
     bool lost() const;
     bool plainShuffle(std::size_t mark, const Step& step) const;
-    void push(std::size_t mark, const Step& taken);
+    void push(std::size_t mark, const Step& taken, std::uint64_t plain);
 
     Board m_board;
     Limits m_limits;
@@ -99,6 +103,7 @@ private:
     bool m_mustPay = false;
     int m_laidPile = -1;
     bool m_begun = false;
+    const BeforeLaying m_beforeLaying{m_board.position()};
     bool m_over = false;          // ended: m_verdict holds
     Verdict m_verdict = Verdict::Unknown;
 };
@@ -215,17 +220,6 @@ void Search::addStep(const Move* m, int presses, int score, Purpose why)
     m_pool.push_back({s, score});
 }
 
-// Bit c of the answer: card c of the stock's cycle (the waste from its
-// bottom, then the stock from its top) lies at place `at` of the cycle,
-// counted from 1; place 0 is the empty waste.
-CardCode Search::cycleCard(int at) const
-{
-    const Pile& waste = m_board.position().pile(kWaste);
-    const Pile& stock = m_board.position().pile(kStock);
-    if (at <= waste.size) return waste.cards[at - 1];
-    return stock.cards[stock.size - (at - waste.size)];
-}
-
 // How many places of the stock, counted from where it stands, are reached
 // by pressing before a card that fits a foundation shows (and goes home):
 // all talon + 1 when none fits.
@@ -238,7 +232,7 @@ int Search::stockReach() const
     const int here = pos.pile(kWaste).size;
     for (int q = 1; q <= talon; ++q) {
         const int at = (here + q) % (talon + 1);
-        if (at > 0 && ((home >> cycleCard(at)) & 1)) return q;
+        if (at > 0 && ((home >> m_board.CycleCard(at)) & 1)) return q;
     }
     return talon + 1;
 }
@@ -267,7 +261,7 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     const bool wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
     const std::uint64_t home = m_board.HomeMask();
     m_board.UndoTo(mark);
-    const auto fits = [&](int at) { return at > 0 && ((home >> cycleCard(at)) & 1); };
+    const auto fits = [&](int at) { return at > 0 && ((home >> m_board.CycleCard(at)) & 1); };
     for (int q = 1; q < reach; ++q) {
         const int at = (here + q) % (talon + 1);
         const int before = at == 0 ? talon : at - 1;
@@ -423,17 +417,45 @@ bool Search::mightPay(const Move* m, int presses) const
     return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
 }
 
+// The key of the position, searched with every step.
+std::uint64_t Search::plainKey() const
+{
+    return PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
+}
+
 // A position reached by a step that must pay off in the next one is
 // searched with fewer steps than the same position reached otherwise, so
 // it has a key of its own; none when the same position with every step
 // has been seen (nothing new can follow).
-std::optional<std::uint64_t> Search::key(const Step& taken) const
+std::optional<std::uint64_t> Search::key(std::uint64_t k, const Step& taken) const
 {
-    const std::uint64_t k = PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
     if (taken.shields < 0 && taken.laid < 0) return k;
     if (m_visited.Contains(k)) return std::nullopt;
     const std::uint64_t purpose = std::uint64_t(taken.shields + 1) | std::uint64_t(taken.laid + 1) << 8;
     return k ^ MixKey(purpose);
+}
+
+// Whether the position with this plain key is being searched.
+bool Search::onStack(std::uint64_t plain) const
+{
+    for (const Frame& f : m_stack)
+        if (f.key == plain) return true;
+    return false;
+}
+
+// Whether this position is no better than one whose search has ended
+// without a win: one that reaches it by pressing the stock and laying
+// cards from it (see BeforeLaying). Why that is enough: a position whose
+// search has ended has no win, or only wins that pass through a position
+// still being searched (on the stack); the stack's positions are searched
+// to the end, so those wins are found there. A win from this position
+// would be one from that one too, so it also passes through the stack.
+// A position still being searched says nothing of the kind: this one may
+// be the way to its win.
+bool Search::worseThanAClosedOne() const
+{
+    const auto searched = [this](std::uint64_t k) { return m_visited.Contains(k) && !onStack(k); };
+    return m_options.prune && m_beforeLaying.Any(m_board, m_narrow || talonFree(), m_symmetric, searched);
 }
 
 // A card that can never go home (the cheap test first).
@@ -482,8 +504,9 @@ Result Search::Run(double deadline)
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
         if (lost()) return finish(m_verdict = Verdict::NotWinnable);
-        m_visited.Add(*key(Step{}));
-        push(m_board.Mark(), Step{});
+        const std::uint64_t plain = plainKey();
+        m_visited.Add(plain);
+        push(m_board.Mark(), Step{}, plain);
     }
 
     while (!m_stack.empty()) {
@@ -510,22 +533,24 @@ Result Search::Run(double deadline)
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
         }
-        const std::optional<std::uint64_t> stepKey = key(step);
+        const std::uint64_t plain = plainKey();
+        const std::optional<std::uint64_t> stepKey = key(plain, step);
         const VisitedTable::Insert added = stepKey ? m_visited.Add(*stepKey) : VisitedTable::Insert::Known;
         if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())) {
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())
+            || worseThanAClosedOne()) {
             m_board.UndoTo(mark);
             continue;
         }
-        push(mark, step);
+        push(mark, step, plain);
     }
     return finish(m_verdict = Verdict::NotWinnable);
 }
 
-void Search::push(std::size_t mark, const Step& taken)
+void Search::push(std::size_t mark, const Step& taken, std::uint64_t plain)
 {
     const std::size_t begin = m_pool.size();
     m_arrival = taken.presses == 0 ? mark : ~std::size_t(0);
@@ -545,7 +570,7 @@ void Search::push(std::size_t mark, const Step& taken)
         for (; j > begin && m_pool[j - 1].score < s.score; --j) m_pool[j] = m_pool[j - 1];
         m_pool[j] = s;
     }
-    m_stack.push_back({begin, m_pool.size(), begin, mark, taken});
+    m_stack.push_back({begin, m_pool.size(), begin, mark, taken, plain});
 }
 
 // 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: restarts of this length waste at most

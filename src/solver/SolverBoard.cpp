@@ -53,6 +53,14 @@ void Board::rehash(int p, int from)
     }
 }
 
+CardCode Board::CycleCard(int at) const
+{
+    const Pile& waste = m_pos.pile(kWaste);
+    const Pile& stock = m_pos.pile(kStock);
+    if (at <= waste.size) return waste.cards[at - 1];
+    return stock.cards[stock.size - (at - waste.size)];
+}
+
 int Board::PickUp(int p, int pos) const
 {
     const Pile& pile = m_pos.pile(p);

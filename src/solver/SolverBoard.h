@@ -52,6 +52,10 @@ public:
     // them, and pressing keeps their order round the stock's cycle, so in a
     // search from one position this tells the cycle.
     std::uint64_t TalonMask() const { return m_talonMask; }
+    // The card at place `at` of the stock's cycle (the waste from its
+    // bottom, then the stock from its top), counted from 1; the waste's top
+    // card is at the place where the stock stands, its size.
+    CardCode CycleCard(int at) const;
 
     // A card that can never reach its foundation, so that the position is
     // lost: it lies on a card its foundation needs first (or on face-down
@@ -106,6 +110,8 @@ public:
     // A hash of the cards of a tableau or foundation pile, bottom first,
     // kept up to date as cards come and go.
     std::uint64_t PileHash(int p) const { return m_hash[p][m_pos.pile(p).size]; }
+    // The same for its lowest n cards.
+    std::uint64_t PileHash(int p, int n) const { return m_hash[p][n]; }
 
     // Whether move m carries back the cards of the one change made since
     // `mark`, a move between tableau piles that turned no card and was

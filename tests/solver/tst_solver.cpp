@@ -9,16 +9,27 @@
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
+#include "solver/BeforeLaying.h"
+#include "solver/PositionKey.h"
 #include "solver/Solver.h"
 #include "solver/TablePosition.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
 #include <QRegularExpression>
+#include <map>
+#include <set>
 
 using namespace solver;
 
 namespace {
+
+// A card from its text: rank letter and suit digit ("K3").
+CardCode cardOf(const QString& text)
+{
+    static const QString ranks = QStringLiteral("A23456789TJQK");
+    return CardCode(ranks.indexOf(text.at(0)) + 13 * text.mid(1).toInt());
+}
 
 // A position from lines like "tableau 0: #Q0 K0" (bottom first, "#" face
 // down); foundation lines may give a range: "foundation 1: 2..Q1" (ranks
@@ -28,7 +39,6 @@ Position positionOf(const QStringList& lines)
     Position pos;
     for (int c = 0; c < kCards; ++c) pos.picOf[c] = std::int8_t(c);
     static const QString ranks = QStringLiteral("A23456789TJQK");
-    const auto code = [&](const QString& t) { return CardCode(ranks.indexOf(t.at(0)) + 13 * t.mid(1).toInt()); };
     static const QRegularExpression form(QStringLiteral("^(\\w+) (\\d+):(.*)$"));
     for (const QString& line : lines) {
         const QRegularExpressionMatch m = form.match(line);
@@ -51,7 +61,7 @@ Position positionOf(const QStringList& lines)
                 continue;
             }
             const bool down = item.startsWith(QLatin1Char('#'));
-            pos.pile(p).push(code(down ? item.mid(1) : item));
+            pos.pile(p).push(cardOf(down ? item.mid(1) : item));
             if (down) pos.down[p] += 1;
         }
     }
@@ -63,6 +73,23 @@ Rules klondike(bool autoplay)
     Rules r;
     r.autoplay = autoplay;
     return r;
+}
+
+// The key a search of these rules gives the board's position.
+std::uint64_t keyOf(const Board& board, bool symmetric)
+{
+    return PositionKey(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric);
+}
+
+// The keys BeforeLaying names for the board's position.
+std::set<std::uint64_t> namedBefore(const BeforeLaying& before, const Board& board, bool symmetric)
+{
+    std::set<std::uint64_t> named;
+    before.Any(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric, [&](std::uint64_t k) {
+        named.insert(k);
+        return false;
+    });
+    return named;
 }
 
 int count(const std::vector<Move>& line, Move::Kind kind)
@@ -380,6 +407,103 @@ private slots:
     // a player would make it, ends in the win; each "not winnable" answer
     // holds when the search tries its moves in reverse order, without
     // merging exchangeable piles and without leaving out any move.
+    // The positions from which a position is reached by laying a card from
+    // the stock or waste, or by pressing alone, found by trying: with the
+    // stock at each place, press until the card shows, lay it on tableau 0,
+    // press on, with no card going home on the way; and with the card laid,
+    // press. For the card on tableau 0 with the stock at each place,
+    // BeforeLaying must name exactly those (none for most places where a
+    // card that fits lies in the way).
+    void positionsBeforeLaying_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("card");
+
+        const QStringList table = {"tableau 0: #K1 91", "tableau 1: #Q3 K2", "foundation 0: A0"};
+        QTest::newRow("nothing fits a foundation") << table + QStringList{"waste 0: 62", "stock 0: 33 80 53 T2"} << "80";
+        // The two of hearts goes home as soon as it shows: it bars the way.
+        QTest::newRow("a card that fits, just before it")
+            << table + QStringList{"waste 0: 62 J1", "stock 0: 33 80 20 53 T2"} << "80";
+        QTest::newRow("a card that fits, before it")
+            << table + QStringList{"waste 0: 62 J1", "stock 0: 33 80 43 20 53 T2"} << "80";
+        QTest::newRow("a card that fits, after it")
+            << table + QStringList{"waste 0: 62 J1", "stock 0: 33 20 53 80 T2"} << "80";
+        QTest::newRow("the card in the waste")
+            << table + QStringList{"waste 0: 62 80 J1 43", "stock 0: 33 20 T2"} << "80";
+        QTest::newRow("cards that fit on either side")
+            << table + QStringList{"foundation 1: A1", "waste 0: 62 20", "stock 0: 33 21 T2 80 40 30"} << "80";
+    }
+
+    void positionsBeforeLaying()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, card);
+        const Rules rules = klondike(true);
+        const Position start = positionOf(lines);
+        const BeforeLaying before(start);
+        const CardCode laid = cardOf(card);
+        std::vector<CardCode> cycle;
+        for (int i = 0; i < start.pile(kWaste).size; ++i) cycle.push_back(start.pile(kWaste).cards[i]);
+        for (int i = start.pile(kStock).size - 1; i >= 0; --i) cycle.push_back(start.pile(kStock).cards[i]);
+        // The start with the stock at place `at` of the cycle, the card
+        // taken out of it and laid when `laidOut`.
+        const auto atPlace = [&](int at, bool laidOut) {
+            Position p = start;
+            p.pile(kWaste).size = p.pile(kStock).size = 0;
+            std::vector<CardCode> rest = cycle;
+            if (laidOut) {
+                rest.erase(std::find(rest.begin(), rest.end(), laid));
+                p.pile(0).push(laid);
+            }
+            for (int i = 0; i < at; ++i) p.pile(kWaste).push(rest[i]);
+            for (int i = int(rest.size()) - 1; i >= at; --i) p.pile(kStock).push(rest[i]);
+            return p;
+        };
+        const int places = int(cycle.size()) + 1;
+        for (const bool symmetric : {true, false}) {
+            std::map<std::uint64_t, std::set<std::uint64_t>> reachers;
+            for (int at = 0; at < places; ++at) {
+                Board b(rules, atPlace(at, false));
+                if (b.Settle() > 0) continue;  // its top card would have gone home
+                const std::uint64_t from = keyOf(b, symmetric);
+                for (int presses = 0; presses < places; ++presses) {
+                    if (presses > 0 && b.Press() > 0) break;
+                    if (b.position().pile(kWaste).empty() || b.position().pile(kWaste).top() != laid) continue;
+                    const std::size_t mark = b.Mark();
+                    for (int more = 0; more < places; ++more) {
+                        if ((more == 0 ? b.Play({Move::Cards, kWaste, 0, 1}) : b.Press()) > 0) break;
+                        reachers[keyOf(b, symmetric)].insert(from);
+                    }
+                    b.UndoTo(mark);
+                }
+            }
+            for (int at = 0; at < places - 1; ++at) {
+                Board b(rules, atPlace(at, true));
+                if (b.Settle() > 0) continue;
+                const std::uint64_t from = keyOf(b, symmetric);
+                for (int presses = 1; presses < places - 1 && b.Press() == 0; ++presses)
+                    if (keyOf(b, symmetric) != from) reachers[keyOf(b, symmetric)].insert(from);
+            }
+            for (int at = 0; at < places - 1; ++at) {
+                Board a(rules, atPlace(at, true));
+                if (a.Settle() > 0) continue;
+                QCOMPARE(namedBefore(before, a, symmetric), reachers[keyOf(a, symmetric)]);
+            }
+        }
+    }
+
+    // Where the stock cannot matter, a run laid card by card from it.
+    void positionsBeforeLayingARun()
+    {
+        const Rules rules = klondike(true);
+        const QStringList table = {"tableau 0: #K1 91", "tableau 1: #Q3 K2", "waste 0: 62"};
+        const Position start = positionOf(table + QStringList{"stock 0: 71 33 80"});
+        const Board once(rules, positionOf(table + QStringList{"tableau 0: 80", "stock 0: 71 33"}));
+        const Board twice(rules, positionOf(table + QStringList{"tableau 0: 80 71", "stock 0: 33"}));
+        QCOMPARE(namedBefore(BeforeLaying(start), twice, true),
+                 (std::set<std::uint64_t>{keyOf(Board(rules, start), true), keyOf(once, true)}));
+    }
+
     void dealsAnsweredTwiceAndLinesPlayed()
     {
         m_table = TableFixture::FreshSession();
