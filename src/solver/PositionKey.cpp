@@ -10,17 +10,17 @@ std::uint64_t MixKey(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-std::uint64_t PilesKey(const Board& board, bool symmetric, int liftFrom, int lifted)
+// Each pile's hash mixed with its place, or, where piles may be exchanged,
+// without it, so that the order of the piles does not count.
+std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash)
 {
-    // Each pile's hash mixed with its place, or, where piles may be
-    // exchanged, summed so that the order of the piles does not count.
-    const Position& pos = board.position();
-    const int piles = board.rules().piles;
+    return MixKey(hash + board.position().down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+}
+
+std::uint64_t PilesKey(const Board& board, bool symmetric)
+{
     std::uint64_t key = 0x1234567;
-    for (int p = 0; p < piles; ++p) {
-        const int size = pos.pile(p).size - (p == liftFrom ? lifted : 0);
-        key += MixKey(board.PileHash(p, size) + pos.down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
-    }
+    for (int p = 0; p < board.rules().piles; ++p) key += PileTerm(board, symmetric, p, board.PileHash(p));
     for (int f = 0; f < kFoundations; ++f)
         key += MixKey((board.PileHash(kFirstFoundation + f) ^ 0x84222325CBF29CE4ull)
                    + (symmetric ? 0 : std::uint64_t(f + kMaxTableau) << 48));

@@ -12,11 +12,13 @@ namespace solver {
 
 std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric);
 
-// The key in two parts, for keys of positions near this one: the tableau
-// and foundation piles (without the top `lifted` cards of pile `liftFrom`),
-// then with it the cards of the stock and waste and, where it matters (not
-// -1), how many lie in the waste.
-std::uint64_t PilesKey(const Board& board, bool symmetric, int liftFrom = -1, int lifted = 0);
+// The key in parts, for keys of positions near this one: the tableau and
+// foundation piles, the sum of a term for each; the term of tableau pile p
+// with the given hash (to exchange one pile for another); then with the
+// piles the cards of the stock and waste and, where it matters (not -1),
+// how many lie in the waste.
+std::uint64_t PilesKey(const Board& board, bool symmetric);
+std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash);
 std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize);
 
 // Spreads the bits of x over the whole key (what the position key mixes

@@ -1,8 +1,8 @@
 // The search: steps in a good order, positions merged by key, limits.
 #include "solver/Solver.h"
 
-#include "solver/BeforeLaying.h"
 #include "solver/PositionKey.h"
+#include "solver/PositionsBefore.h"
 #include "solver/VisitedTable.h"
 
 #include <algorithm>
@@ -103,7 +103,7 @@ private:
     bool m_mustPay = false;
     int m_laidPile = -1;
     bool m_begun = false;
-    const BeforeLaying m_beforeLaying{m_board.position()};
+    const PositionsBefore m_before{m_board.position()};
     bool m_over = false;          // ended: m_verdict holds
     Verdict m_verdict = Verdict::Unknown;
 };
@@ -445,7 +445,8 @@ bool Search::onStack(std::uint64_t plain) const
 
 // Whether this position is no better than one whose search has ended
 // without a win: one that reaches it by pressing the stock and laying
-// cards from it (see BeforeLaying). Why that is enough: a position whose
+// cards from it, or by other moves that change nothing else (see
+// PositionsBefore). Why that is enough: a position whose
 // search has ended has no win, or only wins that pass through a position
 // still being searched (on the stack); the stack's positions are searched
 // to the end, so those wins are found there. A win from this position
@@ -455,7 +456,7 @@ bool Search::onStack(std::uint64_t plain) const
 bool Search::worseThanAClosedOne() const
 {
     const auto searched = [this](std::uint64_t k) { return m_visited.Contains(k) && !onStack(k); };
-    return m_options.prune && m_beforeLaying.Any(m_board, m_narrow || talonFree(), m_symmetric, searched);
+    return m_options.prune && m_before.Any(m_board, m_narrow || talonFree(), m_symmetric, searched);
 }
 
 // A card that can never go home (the cheap test first).

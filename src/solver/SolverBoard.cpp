@@ -48,8 +48,7 @@ void Board::rehash(int p, int from)
     auto& hash = m_hash[p];
     hash[0] = 0xCBF29CE484222325ull;
     for (int i = std::max(from, 0); i < pile.size; ++i) {
-        std::uint64_t h = (hash[i] ^ pile.cards[i]) * 0x9E3779B97F4A7C15ull;
-        hash[i + 1] = h ^ (h >> 29);
+        hash[i + 1] = HashWith(hash[i], pile.cards[i]);
     }
 }
 

@@ -112,6 +112,12 @@ public:
     std::uint64_t PileHash(int p) const { return m_hash[p][m_pos.pile(p).size]; }
     // The same for its lowest n cards.
     std::uint64_t PileHash(int p, int n) const { return m_hash[p][n]; }
+    // The hash of a pile with card c laid on a pile of the given hash.
+    static std::uint64_t HashWith(std::uint64_t hash, CardCode c)
+    {
+        const std::uint64_t h = (hash ^ c) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
 
     // Whether move m carries back the cards of the one change made since
     // `mark`, a move between tableau piles that turned no card and was

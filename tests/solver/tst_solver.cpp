@@ -9,8 +9,8 @@
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
-#include "solver/BeforeLaying.h"
 #include "solver/PositionKey.h"
+#include "solver/PositionsBefore.h"
 #include "solver/Solver.h"
 #include "solver/TablePosition.h"
 #include "support/TableFixture.h"
@@ -81,8 +81,8 @@ std::uint64_t keyOf(const Board& board, bool symmetric)
     return PositionKey(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric);
 }
 
-// The keys BeforeLaying names for the board's position.
-std::set<std::uint64_t> namedBefore(const BeforeLaying& before, const Board& board, bool symmetric)
+// The keys PositionsBefore names for the board's position.
+std::set<std::uint64_t> namedBefore(const PositionsBefore& before, const Board& board, bool symmetric)
 {
     std::set<std::uint64_t> named;
     before.Any(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric, [&](std::uint64_t k) {
@@ -412,7 +412,7 @@ private slots:
     // stock at each place, press until the card shows, lay it on tableau 0,
     // press on, with no card going home on the way; and with the card laid,
     // press. For the card on tableau 0 with the stock at each place,
-    // BeforeLaying must name exactly those (none for most places where a
+    // PositionsBefore must name exactly those (none for most places where a
     // card that fits lies in the way).
     void positionsBeforeLaying_data()
     {
@@ -440,7 +440,7 @@ private slots:
         QFETCH(QString, card);
         const Rules rules = klondike(true);
         const Position start = positionOf(lines);
-        const BeforeLaying before(start);
+        const PositionsBefore before(start);
         const CardCode laid = cardOf(card);
         std::vector<CardCode> cycle;
         for (int i = 0; i < start.pile(kWaste).size; ++i) cycle.push_back(start.pile(kWaste).cards[i]);
@@ -500,8 +500,55 @@ private slots:
         const Position start = positionOf(table + QStringList{"stock 0: 71 33 80"});
         const Board once(rules, positionOf(table + QStringList{"tableau 0: 80", "stock 0: 71 33"}));
         const Board twice(rules, positionOf(table + QStringList{"tableau 0: 80 71", "stock 0: 33"}));
-        QCOMPARE(namedBefore(BeforeLaying(start), twice, true),
+        QCOMPARE(namedBefore(PositionsBefore(start), twice, true),
                  (std::set<std::uint64_t>{keyOf(Board(rules, start), true), keyOf(once, true)}));
+    }
+
+    // Runs carried between tableau piles, turning no card and sending none
+    // home, found by trying every such move from every position they reach
+    // (each can be carried back): PositionsBefore must name exactly the
+    // positions each position is reached from.
+    void positionsBeforeAMoveBetweenPiles_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a run between twins, a king between spaces")
+            << QStringList{"tableau 0: #K0 90 81 70", "tableau 1: #Q3 92", "tableau 2: K1 Q0"};
+        QTest::newRow("the card left would go home")
+            << QStringList{"tableau 0: #K0 92 81", "tableau 1: #Q3 90", "foundation 2: A..82"};
+        // The nine lies on a face-down ten: from there it went nowhere.
+        QTest::newRow("a card on a face-down one")
+            << QStringList{"tableau 0: #T0 93", "tableau 1: T2"};
+    }
+
+    void positionsBeforeAMoveBetweenPiles()
+    {
+        QFETCH(QStringList, lines);
+        const Rules rules = klondike(true);
+        const Position start = positionOf(lines);
+        const PositionsBefore before(start);
+        for (const bool symmetric : {true, false}) {
+            std::map<std::uint64_t, std::set<std::uint64_t>> reachers;
+            std::map<std::uint64_t, Position> found{{keyOf(Board(rules, start), symmetric), start}};
+            std::vector<Position> waiting{start};
+            while (!waiting.empty()) {
+                Board b(rules, waiting.back());
+                waiting.pop_back();
+                const std::uint64_t from = keyOf(b, symmetric);
+                for (const Move& m : b.LegalMoves()) {
+                    if (!IsTableau(m.from) || !IsTableau(m.to)) continue;
+                    const std::size_t mark = b.Mark();
+                    const int down = b.position().down[m.from];
+                    if (b.Play(m) == 0 && b.position().down[m.from] == down) {
+                        const std::uint64_t to = keyOf(b, symmetric);
+                        if (to != from) reachers[to].insert(from);
+                        if (found.emplace(to, b.position()).second) waiting.push_back(b.position());
+                    }
+                    b.UndoTo(mark);
+                }
+            }
+            for (const auto& [key, position] : found)
+                QCOMPARE(namedBefore(before, Board(rules, position), symmetric), reachers[key]);
+        }
     }
 
     void dealsAnsweredTwiceAndLinesPlayed()

@@ -1,0 +1,137 @@
+#include "solver/PositionsBefore.h"
+
+#include "solver/PositionKey.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace solver {
+
+namespace {
+
+// The piles key with pile p's hash replaced.
+std::uint64_t withPile(const Board& board, std::uint64_t pilesKey, bool symmetric, int p, std::uint64_t hash)
+{
+    return pilesKey - PileTerm(board, symmetric, p, board.PileHash(p)) + PileTerm(board, symmetric, p, hash);
+}
+
+}  // namespace
+
+PositionsBefore::PositionsBefore(const Position& start)
+{
+    const auto add = [&](CardCode c) {
+        m_before[c] = m_cycle;
+        m_cycle |= std::uint64_t(1) << c;
+    };
+    const Pile& waste = start.pile(kWaste);
+    const Pile& stock = start.pile(kStock);
+    for (int i = 0; i < waste.size; ++i) add(waste.cards[i]);
+    for (int i = stock.size - 1; i >= 0; --i) add(stock.cards[i]);
+}
+
+bool PositionsBefore::Any(const Board& board, bool talonFree, bool symmetric, const Seen& seen) const
+{
+    const Position& pos = board.position();
+    const std::uint64_t piles = PilesKey(board, symmetric);
+    if (!talonFree && anyPlaceBefore(board, piles, seen)) return true;
+    if (anyPileBefore(board, piles, symmetric, talonFree ? -1 : pos.pile(kWaste).size, seen)) return true;
+    for (int p = 0; p < board.rules().piles; ++p) {
+        const Pile& pile = pos.pile(p);
+        const int faceUp = pile.size - pos.down[p];
+        std::uint64_t talon = board.TalonMask();
+        for (int lifted = 1; lifted <= (talonFree ? faceUp : std::min(1, faceUp)); ++lifted) {
+            // The card laid first of those lifted, onto the card below it
+            // (face up) or into the space.
+            const CardCode c = pile.cards[pile.size - lifted];
+            if (!((m_cycle >> c) & 1) || board.GoesHome(c)) break;
+            const int below = pile.size - lifted - 1;
+            if (below < 0 ? !board.rules().FillsSpace(c) : below < pos.down[p] || !board.TableauFits(pile.cards[below], c))
+                break;
+            talon |= std::uint64_t(1) << c;
+            const std::uint64_t before = withPile(board, piles, symmetric, p, board.PileHash(p, below + 1));
+            if (talonFree ? seen(KeyWithTalon(before, talon, -1)) : anyPlaceBeforeLaying(board, before, c, seen))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The same position with the stock at an earlier place, from which pressing
+// comes here without showing a card that fits a foundation.
+bool PositionsBefore::anyPlaceBefore(const Board& board, std::uint64_t pilesKey, const Seen& seen) const
+{
+    const std::uint64_t talon = board.TalonMask();
+    const std::uint64_t fits = talon & board.HomeMask();
+    const int places = std::popcount(talon) + 1;
+    const int here = board.position().pile(kWaste).size;
+    for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
+        if (at > 0 && ((fits >> board.CycleCard(at)) & 1)) break;
+        if (seen(KeyWithTalon(pilesKey, talon, at))) return true;
+    }
+    return false;
+}
+
+// Card c goes back to its place in the cycle. Laying it leaves the stock at
+// the place before it, from which pressing must come back to where the
+// stock stands now, and before it the stock may stand at any place from
+// which pressing brings c up; no card shown on the way may fit a foundation.
+bool PositionsBefore::anyPlaceBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
+                                           const Seen& seen) const
+{
+    const std::uint64_t talon = board.TalonMask();
+    const std::uint64_t fits = talon & board.HomeMask();
+    const int places = std::popcount(talon) + 1;  // 0 (the waste empty) to the number of cards
+    const int here = board.position().pile(kWaste).size;
+    const int after = std::popcount(talon & m_before[c]);  // the place c's laying leaves
+    const auto fitsAt = [&](int at) { return at > 0 && ((fits >> board.CycleCard(at)) & 1); };
+    for (int at = after;; at = (at + 1) % places) {
+        if (fitsAt(at)) return false;
+        if (at == here) break;
+    }
+    // Places of the cycle with c back in it: c shows at after + 1, and the
+    // card at place q of the cycle without it shows at q or (after c) q + 1.
+    const std::uint64_t before = talon | std::uint64_t(1) << c;
+    for (int at = after + 1, tries = 0; tries <= places; ++tries) {
+        if (seen(KeyWithTalon(pilesKey, before, at))) return true;
+        at = at == 0 ? places : at - 1;
+        if (at == after + 1 || fitsAt(at <= after ? at : at - 1)) break;
+    }
+    return false;
+}
+
+// The same position with a run of one tableau pile (its top cards) on the
+// top card of another pile, or alone on an empty one, from where it came by
+// a move that turned no card: the card it lay on is face up, and sent
+// nowhere, since it lies face up here too.
+bool PositionsBefore::anyPileBefore(const Board& board, std::uint64_t pilesKey, bool symmetric,
+                                    int wasteSize, const Seen& seen) const
+{
+    const Position& pos = board.position();
+    const int piles = board.rules().piles;
+    for (int p = 0; p < piles; ++p) {
+        const Pile& pile = pos.pile(p);
+        for (int i = pile.size - 1; i >= pos.down[p] && board.PickUp(p, i) >= 0; --i) {
+            // The run came onto the card below it, or into the space.
+            const CardCode bottom = pile.cards[i];
+            if (i == 0 ? !board.rules().FillsSpace(bottom)
+                       : i == pos.down[p] || !board.TableauFits(pile.cards[i - 1], bottom) || board.GoesHome(pile.cards[i - 1]))
+                continue;
+            const std::uint64_t without = withPile(board, pilesKey, symmetric, p, board.PileHash(p, i));
+            for (int q = 0; q < piles; ++q) {
+                const Pile& onto = pos.pile(q);
+                // A whole pile from an empty one, where piles may be
+                // exchanged, is this position itself.
+                if (q == p || (onto.empty() ? (i == 0 && symmetric) || !board.rules().FillsSpace(bottom)
+                                            : !board.TableauFits(onto.top(), bottom)))
+                    continue;
+                std::uint64_t hash = board.PileHash(q);
+                for (int j = i; j < pile.size; ++j) hash = Board::HashWith(hash, pile.cards[j]);
+                if (seen(KeyWithTalon(withPile(board, without, symmetric, q, hash), board.TalonMask(), wasteSize)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace solver

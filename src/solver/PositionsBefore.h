@@ -1,0 +1,43 @@
+#pragma once
+// The positions from which a position is reached by moves that change
+// nothing else: laying cards from the stock or waste, pressing the stock
+// with no card going home, carrying a run between tableau piles with no
+// card turned or sent home. A search that has seen one of them without a
+// win need not search this one.
+#include "solver/SolverBoard.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace solver {
+
+class PositionsBefore {
+public:
+    // The stock's cycle as it stands in `start`: cards only leave it, so
+    // this gives the place of every card of it in the positions that follow.
+    explicit PositionsBefore(const Position& start);
+
+    using Seen = std::function<bool(std::uint64_t)>;
+
+    // Calls `seen` with the key (see PositionKey) of each position that
+    // reaches the board's, with no automatic move on the way, by pressing
+    // the stock and laying the top cards of one tableau pile from it,
+    // bottom first; by pressing alone; or by carrying the top cards of one
+    // tableau pile there from another pile. True at the first key for which
+    // `seen` is true. Where the stock stands counts unless `talonFree`: then
+    // every card is laid back that lay in the cycle at the start and fits no
+    // foundation; where it counts, only the top card is.
+    bool Any(const Board& board, bool talonFree, bool symmetric, const Seen& seen) const;
+
+private:
+    bool anyPlaceBefore(const Board& board, std::uint64_t pilesKey, const Seen& seen) const;
+    bool anyPlaceBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c, const Seen& seen) const;
+    bool anyPileBefore(const Board& board, std::uint64_t pilesKey, bool symmetric, int wasteSize,
+                       const Seen& seen) const;
+
+    std::uint64_t m_cycle = 0;                    // the cards of the cycle at the start
+    std::array<std::uint64_t, kCards> m_before{};  // bit d of entry c: d came before c
+};
+
+}  // namespace solver
