@@ -29,12 +29,13 @@ PositionsBefore::PositionsBefore(const Position& start)
     for (int i = stock.size - 1; i >= 0; --i) add(stock.cards[i]);
 }
 
-bool PositionsBefore::Any(const Board& board, bool talonFree, bool symmetric, const Seen& seen) const
+void PositionsBefore::Collect(const Board& board, bool talonFree, bool symmetric,
+                              std::vector<std::uint64_t>& keys) const
 {
     const Position& pos = board.position();
     const std::uint64_t piles = PilesKey(board, symmetric);
-    if (!talonFree && anyPlaceBefore(board, piles, seen)) return true;
-    if (anyPileBefore(board, piles, symmetric, talonFree ? -1 : pos.pile(kWaste).size, seen)) return true;
+    if (!talonFree) placesBefore(board, piles, keys);
+    pilesBefore(board, piles, symmetric, talonFree ? -1 : pos.pile(kWaste).size, keys);
     for (int p = 0; p < board.rules().piles; ++p) {
         const Pile& pile = pos.pile(p);
         const int faceUp = pile.size - pos.down[p];
@@ -49,16 +50,15 @@ bool PositionsBefore::Any(const Board& board, bool talonFree, bool symmetric, co
                 break;
             talon |= std::uint64_t(1) << c;
             const std::uint64_t before = withPile(board, piles, symmetric, p, board.PileHash(p, below + 1));
-            if (talonFree ? seen(KeyWithTalon(before, talon, -1)) : anyPlaceBeforeLaying(board, before, c, seen))
-                return true;
+            if (talonFree) keys.push_back(KeyWithTalon(before, talon, -1));
+            else placesBeforeLaying(board, before, c, keys);
         }
     }
-    return false;
 }
 
 // The same position with the stock at an earlier place, from which pressing
 // comes here without showing a card that fits a foundation.
-bool PositionsBefore::anyPlaceBefore(const Board& board, std::uint64_t pilesKey, const Seen& seen) const
+void PositionsBefore::placesBefore(const Board& board, std::uint64_t pilesKey, std::vector<std::uint64_t>& keys) const
 {
     const std::uint64_t talon = board.TalonMask();
     const std::uint64_t fits = talon & board.HomeMask();
@@ -66,17 +66,16 @@ bool PositionsBefore::anyPlaceBefore(const Board& board, std::uint64_t pilesKey,
     const int here = board.position().pile(kWaste).size;
     for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
         if (at > 0 && ((fits >> board.CycleCard(at)) & 1)) break;
-        if (seen(KeyWithTalon(pilesKey, talon, at))) return true;
+        keys.push_back(KeyWithTalon(pilesKey, talon, at));
     }
-    return false;
 }
 
 // Card c goes back to its place in the cycle. Laying it leaves the stock at
 // the place before it, from which pressing must come back to where the
 // stock stands now, and before it the stock may stand at any place from
 // which pressing brings c up; no card shown on the way may fit a foundation.
-bool PositionsBefore::anyPlaceBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
-                                           const Seen& seen) const
+void PositionsBefore::placesBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
+                                         std::vector<std::uint64_t>& keys) const
 {
     const std::uint64_t talon = board.TalonMask();
     const std::uint64_t fits = talon & board.HomeMask();
@@ -85,26 +84,25 @@ bool PositionsBefore::anyPlaceBeforeLaying(const Board& board, std::uint64_t pil
     const int after = std::popcount(talon & m_before[c]);  // the place c's laying leaves
     const auto fitsAt = [&](int at) { return at > 0 && ((fits >> board.CycleCard(at)) & 1); };
     for (int at = after;; at = (at + 1) % places) {
-        if (fitsAt(at)) return false;
+        if (fitsAt(at)) return;
         if (at == here) break;
     }
     // Places of the cycle with c back in it: c shows at after + 1, and the
     // card at place q of the cycle without it shows at q or (after c) q + 1.
     const std::uint64_t before = talon | std::uint64_t(1) << c;
     for (int at = after + 1, tries = 0; tries <= places; ++tries) {
-        if (seen(KeyWithTalon(pilesKey, before, at))) return true;
+        keys.push_back(KeyWithTalon(pilesKey, before, at));
         at = at == 0 ? places : at - 1;
         if (at == after + 1 || fitsAt(at <= after ? at : at - 1)) break;
     }
-    return false;
 }
 
 // The same position with a run of one tableau pile (its top cards) on the
 // top card of another pile, or alone on an empty one, from where it came by
 // a move that turned no card: the card it lay on is face up, and sent
 // nowhere, since it lies face up here too.
-bool PositionsBefore::anyPileBefore(const Board& board, std::uint64_t pilesKey, bool symmetric,
-                                    int wasteSize, const Seen& seen) const
+void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bool symmetric,
+                                  int wasteSize, std::vector<std::uint64_t>& keys) const
 {
     const Position& pos = board.position();
     const int piles = board.rules().piles;
@@ -126,12 +124,10 @@ bool PositionsBefore::anyPileBefore(const Board& board, std::uint64_t pilesKey, 
                     continue;
                 std::uint64_t hash = board.PileHash(q);
                 for (int j = i; j < pile.size; ++j) hash = Board::HashWith(hash, pile.cards[j]);
-                if (seen(KeyWithTalon(withPile(board, without, symmetric, q, hash), board.TalonMask(), wasteSize)))
-                    return true;
+                keys.push_back(KeyWithTalon(withPile(board, without, symmetric, q, hash), board.TalonMask(), wasteSize));
             }
         }
     }
-    return false;
 }
 
 }  // namespace solver

@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 namespace solver {
 
@@ -18,23 +18,22 @@ public:
     // this gives the place of every card of it in the positions that follow.
     explicit PositionsBefore(const Position& start);
 
-    using Seen = std::function<bool(std::uint64_t)>;
-
-    // Calls `seen` with the key (see PositionKey) of each position that
+    // Adds to `keys` the key (see PositionKey) of each position that
     // reaches the board's, with no automatic move on the way, by pressing
     // the stock and laying the top cards of one tableau pile from it,
     // bottom first; by pressing alone; or by carrying the top cards of one
-    // tableau pile there from another pile. True at the first key for which
-    // `seen` is true. Where the stock stands counts unless `talonFree`: then
+    // tableau pile there from another pile. Where the stock stands counts
+    // unless `talonFree`: then
     // every card is laid back that lay in the cycle at the start and fits no
     // foundation; where it counts, only the top card is.
-    bool Any(const Board& board, bool talonFree, bool symmetric, const Seen& seen) const;
+    void Collect(const Board& board, bool talonFree, bool symmetric, std::vector<std::uint64_t>& keys) const;
 
 private:
-    bool anyPlaceBefore(const Board& board, std::uint64_t pilesKey, const Seen& seen) const;
-    bool anyPlaceBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c, const Seen& seen) const;
-    bool anyPileBefore(const Board& board, std::uint64_t pilesKey, bool symmetric, int wasteSize,
-                       const Seen& seen) const;
+    void placesBefore(const Board& board, std::uint64_t pilesKey, std::vector<std::uint64_t>& keys) const;
+    void placesBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
+                            std::vector<std::uint64_t>& keys) const;
+    void pilesBefore(const Board& board, std::uint64_t pilesKey, bool symmetric, int wasteSize,
+                     std::vector<std::uint64_t>& keys) const;
 
     std::uint64_t m_cycle = 0;                    // the cards of the cycle at the start
     std::array<std::uint64_t, kCards> m_before{};  // bit d of entry c: d came before c

@@ -75,7 +75,7 @@ private:
     std::uint64_t plainKey() const;
     std::optional<std::uint64_t> key(std::uint64_t plain, const Step& taken) const;
     bool onStack(std::uint64_t plain) const;
-    bool worseThanAClosedOne() const;
+    bool worseThanAClosedOne();
     void generate();
     bool timeUp();
     bool lost() const;
@@ -104,6 +104,7 @@ private:
     int m_laidPile = -1;
     bool m_begun = false;
     const PositionsBefore m_before{m_board.position()};
+    std::vector<std::uint64_t> m_earlier;  // keys of the positions before this one
     bool m_over = false;          // ended: m_verdict holds
     Verdict m_verdict = Verdict::Unknown;
 };
@@ -453,10 +454,15 @@ bool Search::onStack(std::uint64_t plain) const
 // would be one from that one too, so it also passes through the stack.
 // A position still being searched says nothing of the kind: this one may
 // be the way to its win.
-bool Search::worseThanAClosedOne() const
+bool Search::worseThanAClosedOne()
 {
-    const auto searched = [this](std::uint64_t k) { return m_visited.Contains(k) && !onStack(k); };
-    return m_options.prune && m_before.Any(m_board, m_narrow || talonFree(), m_symmetric, searched);
+    if (!m_options.prune) return false;
+    m_earlier.clear();
+    m_before.Collect(m_board, m_narrow || talonFree(), m_symmetric, m_earlier);
+    for (const std::uint64_t k : m_earlier) m_visited.Prefetch(k);
+    for (const std::uint64_t k : m_earlier)
+        if (m_visited.Contains(k) && !onStack(k)) return true;
+    return false;
 }
 
 // A card that can never go home (the cheap test first).

@@ -12,6 +12,9 @@ public:
     enum class Insert { Added, Known, Full };
     Insert Add(std::uint64_t key);
     bool Contains(std::uint64_t key) const;
+    // Asks for the memory where key would lie, so that looking up several
+    // keys waits for the memory once rather than once for each.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&m_slots[key & (m_slots.size() - 1)]); }
     std::size_t Count() const { return m_count; }
     std::size_t Bytes() const { return m_slots.size() * sizeof(std::uint64_t); }
 

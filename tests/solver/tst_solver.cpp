@@ -84,12 +84,9 @@ std::uint64_t keyOf(const Board& board, bool symmetric)
 // The keys PositionsBefore names for the board's position.
 std::set<std::uint64_t> namedBefore(const PositionsBefore& before, const Board& board, bool symmetric)
 {
-    std::set<std::uint64_t> named;
-    before.Any(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric, [&](std::uint64_t k) {
-        named.insert(k);
-        return false;
-    });
-    return named;
+    std::vector<std::uint64_t> keys;
+    before.Collect(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric, keys);
+    return std::set<std::uint64_t>(keys.begin(), keys.end());
 }
 
 int count(const std::vector<Move>& line, Move::Kind kind)
