@@ -97,10 +97,11 @@ void PositionsBefore::placesBeforeLaying(const Board& board, std::uint64_t piles
     }
 }
 
-// The same position with a run of one tableau pile (its top cards) on the
-// top card of another pile, or alone on an empty one, from where it came by
-// a move that turned no card: the card it lay on is face up, and sent
-// nowhere, since it lies face up here too.
+// The same position with a run from the top of one tableau pile lying on
+// the top card of another pile instead, or alone on an empty one. Carried
+// back here it turns no card (it comes onto a face-up card, or into a
+// space) and sends none home: the card it leaves on top lies face up here
+// too, where it has not gone home.
 void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bool symmetric,
                                   int wasteSize, std::vector<std::uint64_t>& keys) const
 {
@@ -109,7 +110,9 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
     for (int p = 0; p < piles; ++p) {
         const Pile& pile = pos.pile(p);
         for (int i = pile.size - 1; i >= pos.down[p] && board.PickUp(p, i) >= 0; --i) {
-            // The run came onto the card below it, or into the space.
+            // The run came onto the card below it, or into the space; that
+            // card, on top there, must not fit a foundation (with autoplay it
+            // would have gone home; without, it is simply not looked for).
             const CardCode bottom = pile.cards[i];
             if (i == 0 ? !board.rules().FillsSpace(bottom)
                        : i == pos.down[p] || !board.TableauFits(pile.cards[i - 1], bottom) || board.GoesHome(pile.cards[i - 1]))

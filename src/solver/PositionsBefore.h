@@ -23,9 +23,9 @@ public:
     // the stock and laying the top cards of one tableau pile from it,
     // bottom first; by pressing alone; or by carrying the top cards of one
     // tableau pile there from another pile. Where the stock stands counts
-    // unless `talonFree`: then
-    // every card is laid back that lay in the cycle at the start and fits no
-    // foundation; where it counts, only the top card is.
+    // unless `talonFree`: then every card is laid back that lay in the
+    // cycle at the start and fits no foundation; where it counts, only the
+    // top card is.
     void Collect(const Board& board, bool talonFree, bool symmetric, std::vector<std::uint64_t>& keys) const;
 
 private:

@@ -447,13 +447,13 @@ bool Search::onStack(std::uint64_t plain) const
 // Whether this position is no better than one whose search has ended
 // without a win: one that reaches it by pressing the stock and laying
 // cards from it, or by other moves that change nothing else (see
-// PositionsBefore). Why that is enough: a position whose
-// search has ended has no win, or only wins that pass through a position
-// still being searched (on the stack); the stack's positions are searched
-// to the end, so those wins are found there. A win from this position
-// would be one from that one too, so it also passes through the stack.
-// A position still being searched says nothing of the kind: this one may
-// be the way to its win.
+// PositionsBefore). Why that is enough: a position whose search has ended
+// has no win, or only wins that pass through a position still being
+// searched (on the stack); the stack's positions are searched to the end,
+// so those wins are found there. A win from this position would be one
+// from that one too, so it also passes through the stack. A position
+// still being searched says nothing of the kind: this one may be the way
+// to its win.
 bool Search::worseThanAClosedOne()
 {
     if (!m_options.prune) return false;
