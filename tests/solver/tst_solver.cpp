@@ -400,10 +400,6 @@ private slots:
         QCOMPARE(board.MayTakeACardNext(CardCode(7 + 13)), may);
     }
 
-    // Deals of every standard game: each winning line, made on the table as
-    // a player would make it, ends in the win; each "not winnable" answer
-    // holds when the search tries its moves in reverse order, without
-    // merging exchangeable piles and without leaving out any move.
     // The positions from which a position is reached by laying a card from
     // the stock or waste, or by pressing alone, found by trying: with the
     // stock at each place, press until the card shows, lay it on tableau 0,
@@ -418,7 +414,7 @@ private slots:
 
         const QStringList table = {"tableau 0: #K1 91", "tableau 1: #Q3 K2", "foundation 0: A0"};
         QTest::newRow("nothing fits a foundation") << table + QStringList{"waste 0: 62", "stock 0: 33 80 53 T2"} << "80";
-        // The two of hearts goes home as soon as it shows: it bars the way.
+        // The two of suit 0 goes home as soon as it shows: it bars the way.
         QTest::newRow("a card that fits, just before it")
             << table + QStringList{"waste 0: 62 J1", "stock 0: 33 80 20 53 T2"} << "80";
         QTest::newRow("a card that fits, before it")
@@ -548,6 +544,10 @@ private slots:
         }
     }
 
+    // Deals of every standard game: each winning line, made on the table as
+    // a player would make it, ends in the win; each "not winnable" answer
+    // holds when the search tries its moves in reverse order, without
+    // merging exchangeable piles and without leaving out any move.
     void dealsAnsweredTwiceAndLinesPlayed()
     {
         m_table = TableFixture::FreshSession();
