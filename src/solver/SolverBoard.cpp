@@ -133,10 +133,7 @@ void Board::cardsMoved(int from, int to, const CardCode* cards, int count, bool 
 bool Board::HasStuckCard() const
 {
     if (!m_homeInSuit) return false;
-    std::uint64_t home = 0;
-    if (m_homeForGood)
-        for (int f = kFirstFoundation; f < kPileCount; ++f)
-            for (int i = 0; i < m_pos.pile(f).size; ++i) home |= std::uint64_t(1) << m_pos.pile(f).cards[i];
+    const std::uint64_t home = m_homeForGood ? m_homeCards : 0;
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
         // The face-down cards and the lowest face-up one leave the pile only
@@ -162,12 +159,11 @@ bool Board::HasCardNeverHome() const
     // Without autoplay a card may come back from its foundation.
     if (!m_homeForGood) freed |= home;
     bool spaceMade = false;
-    std::uint64_t onTableau = 0;
+    const std::uint64_t onTableau = m_present & ~m_talonMask & ~m_homeCards;
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
         if (pile.empty()) spaceMade = true;
         else freed |= bit(pile.top());
-        for (int i = 0; i < pile.size; ++i) onTableau |= bit(pile.cards[i]);
     }
     // The free cards a card could be laid on: those on the tableau, and
     // those that could come there themselves, on a space or on such a card;
