@@ -29,11 +29,10 @@ PositionsBefore::PositionsBefore(const Position& start)
     for (int i = stock.size - 1; i >= 0; --i) add(stock.cards[i]);
 }
 
-void PositionsBefore::Collect(const Board& board, bool talonFree, bool symmetric,
+void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talonFree, bool symmetric,
                               std::vector<std::uint64_t>& keys) const
 {
     const Position& pos = board.position();
-    const std::uint64_t piles = PilesKey(board, symmetric);
     if (!talonFree) placesBefore(board, piles, keys);
     pilesBefore(board, piles, symmetric, talonFree ? -1 : pos.pile(kWaste).size, keys);
     for (int p = 0; p < board.rules().piles; ++p) {
@@ -65,7 +64,7 @@ void PositionsBefore::placesBefore(const Board& board, std::uint64_t pilesKey, s
     const int places = std::popcount(talon) + 1;
     const int here = board.position().pile(kWaste).size;
     for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
-        if (at > 0 && ((fits >> board.CycleCard(at)) & 1)) break;
+        if (board.CycleShows(at, fits)) break;
         keys.push_back(KeyWithTalon(pilesKey, talon, at));
     }
 }
@@ -82,7 +81,7 @@ void PositionsBefore::placesBeforeLaying(const Board& board, std::uint64_t piles
     const int places = std::popcount(talon) + 1;  // 0 (the waste empty) to the number of cards
     const int here = board.position().pile(kWaste).size;
     const int after = std::popcount(talon & m_before[c]);  // the place c's laying leaves
-    const auto fitsAt = [&](int at) { return at > 0 && ((fits >> board.CycleCard(at)) & 1); };
+    const auto fitsAt = [&](int at) { return board.CycleShows(at, fits); };
     for (int at = after;; at = (at + 1) % places) {
         if (fitsAt(at)) return;
         if (at == here) break;

@@ -26,7 +26,9 @@ public:
     // unless `talonFree`: then every card is laid back that lay in the
     // cycle at the start and fits no foundation; where it counts, only the
     // top card is.
-    void Collect(const Board& board, bool talonFree, bool symmetric, std::vector<std::uint64_t>& keys) const;
+    // `pilesKey` is the board's PilesKey.
+    void Collect(const Board& board, std::uint64_t pilesKey, bool talonFree, bool symmetric,
+                 std::vector<std::uint64_t>& keys) const;
 
 private:
     void placesBefore(const Board& board, std::uint64_t pilesKey, std::vector<std::uint64_t>& keys) const;

@@ -72,10 +72,10 @@ private:
     bool twinTakesItFirst(const Move& m) const;
     bool paidOff(const Step& taken) const;
     bool mightPay(const Move* m, int presses) const;
-    std::uint64_t plainKey() const;
+    std::uint64_t plainKey(std::uint64_t piles) const;
     std::optional<std::uint64_t> key(std::uint64_t plain, const Step& taken) const;
     bool onStack(std::uint64_t plain) const;
-    bool worseThanAClosedOne();
+    bool worseThanAClosedOne(std::uint64_t piles);
     void generate();
     bool timeUp();
     bool lost() const;
@@ -113,13 +113,7 @@ private:
 // moves nothing by itself, so where the stock stands does not matter.
 bool Search::talonFree() const
 {
-    if (!m_board.rules().autoplay) return true;
-    const Position& pos = m_board.position();
-    const std::uint64_t home = m_board.HomeMask();
-    for (int p : {kStock, kWaste})
-        for (int i = 0; i < pos.pile(p).size; ++i)
-            if ((home >> pos.pile(p).cards[i]) & 1) return false;
-    return true;
+    return !m_board.rules().autoplay || (m_board.TalonMask() & m_board.HomeMask()) == 0;
 }
 
 // The narrow search's test: a move from the tableau must turn up a card,
@@ -233,7 +227,7 @@ int Search::stockReach() const
     const int here = pos.pile(kWaste).size;
     for (int q = 1; q <= talon; ++q) {
         const int at = (here + q) % (talon + 1);
-        if (at > 0 && ((home >> m_board.CycleCard(at)) & 1)) return q;
+        if (m_board.CycleShows(at, home)) return q;
     }
     return talon + 1;
 }
@@ -262,7 +256,7 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     const bool wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
     const std::uint64_t home = m_board.HomeMask();
     m_board.UndoTo(mark);
-    const auto fits = [&](int at) { return at > 0 && ((home >> m_board.CycleCard(at)) & 1); };
+    const auto fits = [&](int at) { return m_board.CycleShows(at, home); };
     for (int q = 1; q < reach; ++q) {
         const int at = (here + q) % (talon + 1);
         const int before = at == 0 ? talon : at - 1;
@@ -418,10 +412,12 @@ bool Search::mightPay(const Move* m, int presses) const
     return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
 }
 
-// The key of the position, searched with every step.
-std::uint64_t Search::plainKey() const
+// The key of the position, searched with every step, from the key of its
+// piles (PilesKey).
+std::uint64_t Search::plainKey(std::uint64_t piles) const
 {
-    return PositionKey(m_board, m_narrow || talonFree(), m_symmetric);
+    const bool free = m_narrow || talonFree();
+    return KeyWithTalon(piles, m_board.TalonMask(), free ? -1 : m_board.position().pile(kWaste).size);
 }
 
 // A position reached by a step that must pay off in the next one is
@@ -454,11 +450,11 @@ bool Search::onStack(std::uint64_t plain) const
 // from that one too, so it also passes through the stack. A position
 // still being searched says nothing of the kind: this one may be the way
 // to its win.
-bool Search::worseThanAClosedOne()
+bool Search::worseThanAClosedOne(std::uint64_t piles)
 {
     if (!m_options.prune) return false;
     m_earlier.clear();
-    m_before.Collect(m_board, m_narrow || talonFree(), m_symmetric, m_earlier);
+    m_before.Collect(m_board, piles, m_narrow || talonFree(), m_symmetric, m_earlier);
     for (const std::uint64_t k : m_earlier) m_visited.Prefetch(k);
     for (const std::uint64_t k : m_earlier)
         if (m_visited.Contains(k) && !onStack(k)) return true;
@@ -511,7 +507,7 @@ Result Search::Run(double deadline)
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
         if (lost()) return finish(m_verdict = Verdict::NotWinnable);
-        const std::uint64_t plain = plainKey();
+        const std::uint64_t plain = plainKey(PilesKey(m_board, m_symmetric));
         m_visited.Add(plain);
         push(m_board.Mark(), Step{}, plain);
     }
@@ -540,7 +536,8 @@ Result Search::Run(double deadline)
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
         }
-        const std::uint64_t plain = plainKey();
+        const std::uint64_t piles = PilesKey(m_board, m_symmetric);
+        const std::uint64_t plain = plainKey(piles);
         const std::optional<std::uint64_t> stepKey = key(plain, step);
         const VisitedTable::Insert added = stepKey ? m_visited.Add(*stepKey) : VisitedTable::Insert::Known;
         if (added == VisitedTable::Insert::Full || m_visited.Count() > m_maxPositions) {
@@ -548,7 +545,7 @@ Result Search::Run(double deadline)
             return finish(m_verdict = Verdict::Unknown);
         }
         if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())
-            || worseThanAClosedOne()) {
+            || worseThanAClosedOne(piles)) {
             m_board.UndoTo(mark);
             continue;
         }

@@ -56,6 +56,8 @@ public:
     // bottom, then the stock from its top), counted from 1; the waste's top
     // card is at the place where the stock stands, its size.
     CardCode CycleCard(int at) const;
+    // Whether the card at place `at` (none at 0) is one of `cards`.
+    bool CycleShows(int at, std::uint64_t cards) const { return at > 0 && ((cards >> CycleCard(at)) & 1); }
 
     // A card that can never reach its foundation, so that the position is
     // lost: it lies on a card its foundation needs first (or on face-down

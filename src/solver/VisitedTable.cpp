@@ -50,13 +50,8 @@ bool VisitedTable::grow()
     std::vector<std::uint64_t> old;
     old.swap(m_slots);
     m_slots.assign(size, 0);
-    const std::size_t mask = size - 1;
-    for (std::uint64_t key : old) {
-        if (key == 0) continue;
-        std::size_t i = key & mask;
-        while (m_slots[i] != 0) i = (i + 1) & mask;
-        m_slots[i] = key;
-    }
+    for (std::uint64_t key : old)
+        if (key != 0) m_slots[slotOf(key)] = key;
     return true;
 }
 

@@ -85,7 +85,8 @@ std::uint64_t keyOf(const Board& board, bool symmetric)
 std::set<std::uint64_t> namedBefore(const PositionsBefore& before, const Board& board, bool symmetric)
 {
     std::vector<std::uint64_t> keys;
-    before.Collect(board, (board.TalonMask() & board.HomeMask()) == 0, symmetric, keys);
+    const bool talonFree = (board.TalonMask() & board.HomeMask()) == 0;
+    before.Collect(board, PilesKey(board, symmetric), talonFree, symmetric, keys);
     return std::set<std::uint64_t>(keys.begin(), keys.end());
 }
 
