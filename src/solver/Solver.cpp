@@ -608,22 +608,23 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
         return result;
     };
 
-    // Two searches share the time in turns of growing length. Narrow ones
-    // find most lines fast: in turn the narrower and the wider, each is
-    // stopped after a number of positions that follows the restart lengths
-    // above (mostly short, now and then twice the longest so far), and
-    // from the second round on they try moves of near scores in an order
-    // of their own, so that a search gone astray early is given up for a
-    // fresh one. The full search, continued turn after turn, is the
-    // one that can prove a deal lost, and it finds most of the lines the
-    // narrow ones miss: after the narrow ones' first turn it has three
-    // quarters of the time.
+    // Two searches share the time in turns. Narrow ones find most lines
+    // fast: in turn the narrower and the wider, each is stopped after a
+    // number of positions that follows the restart lengths above (mostly
+    // short, now and then twice the longest so far), and from the second
+    // round on they try moves of near scores in an order of their own, so
+    // that a search gone astray early is given up for a fresh one. The
+    // full search, continued turn after turn, is the one that can prove a
+    // deal lost, and it finds most of the lines the narrow ones miss: its
+    // turns are three times the narrow ones' at first and grow, while the
+    // narrow ones' stay short (lines they find come early), so that it has
+    // over nine tenths of a search of a second.
     Search full(rules, start, limits, options, 0);
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
-    double turn = std::max(0.001, limits.seconds / 100);
-    for (; now() < deadline; turn *= 1.5) {
-        const double quickUntil = std::min(deadline, now() + turn);
+    const double longestQuickTurn = std::max(0.01, limits.seconds / 100);
+    for (double turn = std::max(0.001, limits.seconds / 100); now() < deadline; turn *= 1.5) {
+        const double quickUntil = std::min(deadline, now() + std::min(turn, longestQuickTurn));
         while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
             const int narrow = round % 2 == 0 ? 2 : 1;
             const std::size_t positions = 4000 * luby(round / 2 + 1);
