@@ -616,15 +616,15 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     // that a search gone astray early is given up for a fresh one. The
     // full search, continued turn after turn, is the one that can prove a
     // deal lost, and it finds most of the lines the narrow ones miss: its
-    // turns are three times the narrow ones' at first and grow, while the
-    // narrow ones' stay short (lines they find come early), so that it has
-    // over nine tenths of a search of a second.
+    // turns are three times the narrow ones' at first and grow faster (the
+    // lines the narrow ones find mostly come early): of a search of a
+    // second it has seven eighths.
     Search full(rules, start, limits, options, 0);
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
-    const double longestQuickTurn = std::max(0.01, limits.seconds / 100);
-    for (double turn = std::max(0.001, limits.seconds / 100); now() < deadline; turn *= 1.5) {
-        const double quickUntil = std::min(deadline, now() + std::min(turn, longestQuickTurn));
+    double quickTurn = std::max(0.001, limits.seconds / 100);
+    for (double turn = quickTurn; now() < deadline; turn *= 1.5, quickTurn *= 1.25) {
+        const double quickUntil = std::min(deadline, now() + quickTurn);
         while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
             const int narrow = round % 2 == 0 ? 2 : 1;
             const std::size_t positions = 4000 * luby(round / 2 + 1);
