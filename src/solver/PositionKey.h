@@ -12,17 +12,38 @@ namespace solver {
 
 std::uint64_t PositionKey(const Board& board, bool talonFree, bool symmetric);
 
+// Spreads the bits of x over the whole key (what the position key mixes
+// its parts with). This and the terms below are worked out for every
+// position a search makes and for many near it, so they are inline.
+inline std::uint64_t MixKey(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 // The key in parts, for keys of positions near this one: the tableau and
 // foundation piles, the sum of a term for each; the term of tableau pile p
 // with the given hash (to exchange one pile for another); then with the
 // piles the cards of the stock and waste and, where it matters (not -1),
-// how many lie in the waste.
+// how many lie in the waste; that last part alone, for many keys with the
+// same stock and waste.
 std::uint64_t PilesKey(const Board& board, bool symmetric);
-std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash);
-std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize);
 
-// Spreads the bits of x over the whole key (what the position key mixes
-// its parts with).
-std::uint64_t MixKey(std::uint64_t x);
+// Each pile's hash mixed with its place, or, where piles may be exchanged,
+// without it, so that the order of the piles does not count.
+inline std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash)
+{
+    return MixKey(hash + board.position().down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+}
+
+std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize);
+std::uint64_t TalonTerm(std::uint64_t talon, int wasteSize);
+
+inline std::uint64_t KeyWithTalonTerm(std::uint64_t pilesKey, std::uint64_t talonTerm)
+{
+    return MixKey(pilesKey ^ talonTerm);
+}
 
 }  // namespace solver

@@ -106,9 +106,38 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
 {
     const Position& pos = board.position();
     const int piles = board.rules().piles;
+    const std::uint64_t talonTerm = TalonTerm(board.TalonMask(), wasteSize);
+    // Each pile's term in the key as it stands, worked out when first needed.
+    std::array<std::uint64_t, kMaxTableau> terms;
+    unsigned known = 0;
+    const auto termNow = [&](int p) {
+        if (!((known >> p) & 1)) {
+            terms[p] = PileTerm(board, symmetric, p, board.PileHash(p));
+            known |= 1u << p;
+        }
+        return terms[p];
+    };
+    // The piles' top cards, to find the piles a run may lie on; the empty piles.
+    std::uint64_t tops = 0;
+    std::array<std::int8_t, kCards> pileOf;
+    unsigned spaces = 0;
+    for (int q = 0; q < piles; ++q) {
+        const Pile& onto = pos.pile(q);
+        if (onto.empty()) {
+            spaces |= 1u << q;
+        } else {
+            tops |= std::uint64_t(1) << onto.top();
+            pileOf[onto.top()] = std::int8_t(q);
+        }
+    }
+    const bool runs = board.rules().multi;
     for (int p = 0; p < piles; ++p) {
         const Pile& pile = pos.pile(p);
-        for (int i = pile.size - 1; i >= pos.down[p] && board.PickUp(p, i) >= 0; --i) {
+        // Down from the top card, while the cards above i can be picked up
+        // with it: each lies on the one below by the tableau order.
+        for (int i = pile.size - 1;
+             i >= pos.down[p] && (i == pile.size - 1 || (runs && board.TableauFits(pile.cards[i], pile.cards[i + 1])));
+             --i) {
             // The run came onto the card below it, or into the space; that
             // card, on top there, must not fit a foundation (with autoplay it
             // would have gone home; without, it is simply not looked for).
@@ -116,17 +145,17 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
             if (i == 0 ? !board.rules().FillsSpace(bottom)
                        : i == pos.down[p] || !board.TableauFits(pile.cards[i - 1], bottom) || board.GoesHome(pile.cards[i - 1]))
                 continue;
-            const std::uint64_t without = withPile(board, pilesKey, symmetric, p, board.PileHash(p, i));
-            for (int q = 0; q < piles; ++q) {
-                const Pile& onto = pos.pile(q);
-                // A whole pile from an empty one, where piles may be
-                // exchanged, is this position itself.
-                if (q == p || (onto.empty() ? (i == 0 && symmetric) || !board.rules().FillsSpace(bottom)
-                                            : !board.TableauFits(onto.top(), bottom)))
-                    continue;
+            const std::uint64_t without = pilesKey - termNow(p) + PileTerm(board, symmetric, p, board.PileHash(p, i));
+            // A whole pile from an empty one, where piles may be exchanged,
+            // is this position itself.
+            unsigned onto = (i == 0 && symmetric) || !board.rules().FillsSpace(bottom) ? 0 : spaces;
+            for (std::uint64_t under = board.LiesOn(bottom) & tops; under; under &= under - 1)
+                onto |= 1u << pileOf[std::countr_zero(under)];
+            for (onto &= ~(1u << p); onto; onto &= onto - 1) {
+                const int q = std::countr_zero(onto);
                 std::uint64_t hash = board.PileHash(q);
                 for (int j = i; j < pile.size; ++j) hash = Board::HashWith(hash, pile.cards[j]);
-                keys.push_back(KeyWithTalon(withPile(board, without, symmetric, q, hash), board.TalonMask(), wasteSize));
+                keys.push_back(KeyWithTalonTerm(without - termNow(q) + PileTerm(board, symmetric, q, hash), talonTerm));
             }
         }
     }

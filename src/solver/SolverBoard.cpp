@@ -10,7 +10,10 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
     m_log.reserve(1024);
     for (int l = 0; l < kCards; ++l) {
         for (int u = 0; u < kCards; ++u) {
-            if (rules.TableauFits(CardCode(l), CardCode(u))) m_tableauFits[l] |= std::uint64_t(1) << u;
+            if (rules.TableauFits(CardCode(l), CardCode(u))) {
+                m_tableauFits[l] |= std::uint64_t(1) << u;
+                m_liesOn[u] |= std::uint64_t(1) << l;
+            }
             if (rules.FoundationFits(CardCode(l), CardCode(u))) m_homeFits[l] |= std::uint64_t(1) << u;
         }
         if (Rank(CardCode(l)) == rules.baseRank) m_baseMask |= std::uint64_t(1) << l;

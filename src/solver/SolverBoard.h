@@ -146,6 +146,8 @@ private:
 
 public:
     bool TableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
+    // The cards card c may lie on.
+    std::uint64_t LiesOn(CardCode c) const { return m_liesOn[c]; }
 
 private:
     bool tableauFits(CardCode lower, CardCode upper) const { return TableauFits(lower, upper); }
@@ -155,6 +157,7 @@ private:
     Position m_pos;
     // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
     std::array<std::uint64_t, kCards> m_tableauFits{};
+    std::array<std::uint64_t, kCards> m_liesOn{};  // the same the other way round
     std::array<std::uint64_t, kCards> m_homeFits{};
     std::uint64_t m_baseMask = 0;  // the cards that start an empty foundation pile
     std::uint64_t m_spaceMask = 0; // the cards that fill an empty tableau pile
