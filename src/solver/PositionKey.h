@@ -23,21 +23,21 @@ inline std::uint64_t MixKey(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// The key in parts, for keys of positions near this one: the tableau and
-// foundation piles, the sum of a term for each; the term of tableau pile p
-// with the given hash (to exchange one pile for another); then with the
-// piles the cards of the stock and waste and, where it matters (not -1),
-// how many lie in the waste; that last part alone, for many keys with the
-// same stock and waste.
+// The key in parts, for keys of positions near this one. First the
+// tableau and foundation piles: the sum of a term for each.
 std::uint64_t PilesKey(const Board& board, bool symmetric);
 
-// Each pile's hash mixed with its place, or, where piles may be exchanged,
-// without it, so that the order of the piles does not count.
+// The term of tableau pile p with the given hash (to exchange one pile for
+// another): the hash mixed with the pile's place, or, where piles may be
+// exchanged, without it, so that the order of the piles does not count.
 inline std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash)
 {
     return MixKey(hash + board.position().down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
 }
 
+// Then, with the piles, the cards of the stock and waste and, where it
+// matters (not -1), how many lie in the waste; that part alone, for many
+// keys with the same stock and waste; and the two put together.
 std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize);
 std::uint64_t TalonTerm(std::uint64_t talon, int wasteSize);
 
