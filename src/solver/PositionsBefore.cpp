@@ -117,19 +117,6 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
         }
         return terms[p];
     };
-    // The piles' top cards, to find the piles a run may lie on; the empty piles.
-    std::uint64_t tops = 0;
-    std::array<std::int8_t, kCards> pileOf;
-    unsigned spaces = 0;
-    for (int q = 0; q < piles; ++q) {
-        const Pile& onto = pos.pile(q);
-        if (onto.empty()) {
-            spaces |= 1u << q;
-        } else {
-            tops |= std::uint64_t(1) << onto.top();
-            pileOf[onto.top()] = std::int8_t(q);
-        }
-    }
     const bool runs = board.rules().multi;
     for (int p = 0; p < piles; ++p) {
         const Pile& pile = pos.pile(p);
@@ -148,10 +135,9 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
             const std::uint64_t without = pilesKey - termNow(p) + PileTerm(board, symmetric, p, board.PileHash(p, i));
             // A whole pile from an empty one, where piles may be exchanged,
             // is this position itself.
-            unsigned onto = (i == 0 && symmetric) || !board.rules().FillsSpace(bottom) ? 0 : spaces;
-            for (std::uint64_t under = board.LiesOn(bottom) & tops; under; under &= under - 1)
-                onto |= 1u << pileOf[std::countr_zero(under)];
-            for (onto &= ~(1u << p); onto; onto &= onto - 1) {
+            unsigned onto = board.PilesTaking(bottom) & ~(1u << p);
+            if (i == 0 && symmetric) onto &= ~board.EmptyPiles();
+            for (; onto; onto &= onto - 1) {
                 const int q = std::countr_zero(onto);
                 std::uint64_t hash = board.PileHash(q);
                 for (int j = i; j < pile.size; ++j) hash = Board::HashWith(hash, pile.cards[j]);

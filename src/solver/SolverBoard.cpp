@@ -105,9 +105,18 @@ void Board::refreshHomeMask() const
 void Board::refreshTableauMask() const
 {
     std::uint64_t mask = 0;
+    m_tops = 0;
+    m_spaces = 0;
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
-        mask |= pile.empty() ? m_spaceMask : m_tableauFits[pile.top()];
+        if (pile.empty()) {
+            mask |= m_spaceMask;
+            m_spaces |= 1u << p;
+        } else {
+            mask |= m_tableauFits[pile.top()];
+            m_tops |= std::uint64_t(1) << pile.top();
+            m_pileOfTop[pile.top()] = std::int8_t(p);
+        }
     }
     m_tableauMask = mask;
     m_tableauStale = false;
@@ -237,8 +246,8 @@ void Board::AppendCardMoves(int from, std::vector<Move>& out) const
         const CardCode c = src.cards[pos];
         const auto count = std::uint8_t(src.size - pos);
         if ((tableau >> c) & 1)
-            for (int p = 0; p < m_rules.piles; ++p)
-                if (p != from && TableauTakes(p, c, from)) out.push_back({Move::Cards, std::uint8_t(from), std::uint8_t(p), count});
+            for (unsigned to = PilesTaking(c) & ~(1u << from); to; to &= to - 1)
+                out.push_back({Move::Cards, std::uint8_t(from), std::uint8_t(__builtin_ctz(to)), count});
         if (count == 1 && ((home >> c) & 1))
             for (int f = kFirstFoundation; f < kPileCount; ++f)
                 if (f != from && FoundationTakes(f, c))

@@ -48,6 +48,22 @@ public:
         if (m_tableauStale) refreshTableauMask();
         return m_tableauMask;
     }
+    // Bit p: tableau pile p is empty.
+    unsigned EmptyPiles() const
+    {
+        if (m_tableauStale) refreshTableauMask();
+        return m_spaces;
+    }
+    // Bit p: tableau pile p takes card c now (as TableauTakes does from
+    // another pile).
+    unsigned PilesTaking(CardCode c) const
+    {
+        if (m_tableauStale) refreshTableauMask();
+        unsigned piles = (m_spaceMask >> c) & 1 ? m_spaces : 0;
+        for (std::uint64_t under = m_liesOn[c] & m_tops; under; under &= under - 1)
+            piles |= 1u << m_pileOfTop[__builtin_ctzll(under)];
+        return piles;
+    }
     // Bit c: card c lies in the stock or the waste. Cards only ever leave
     // them, and pressing keeps their order round the stock's cycle, so in a
     // search from one position this tells the cycle.
@@ -146,8 +162,6 @@ private:
 
 public:
     bool TableauFits(CardCode lower, CardCode upper) const { return (m_tableauFits[lower] >> upper) & 1; }
-    // The cards card c may lie on.
-    std::uint64_t LiesOn(CardCode c) const { return m_liesOn[c]; }
 
 private:
     bool tableauFits(CardCode lower, CardCode upper) const { return TableauFits(lower, upper); }
@@ -157,7 +171,7 @@ private:
     Position m_pos;
     // Bit u of entry l: card u may lie on card l (the order tests, worked out once).
     std::array<std::uint64_t, kCards> m_tableauFits{};
-    std::array<std::uint64_t, kCards> m_liesOn{};  // the same the other way round
+    std::array<std::uint64_t, kCards> m_liesOn{};  // bit l of entry u: the same
     std::array<std::uint64_t, kCards> m_homeFits{};
     std::uint64_t m_baseMask = 0;  // the cards that start an empty foundation pile
     std::uint64_t m_spaceMask = 0; // the cards that fill an empty tableau pile
@@ -174,6 +188,11 @@ private:
     mutable std::uint64_t m_tableauMask = 0;
     mutable bool m_homeStale = true;
     mutable bool m_tableauStale = true;
+    // With the tableau mask: the tableau piles' top cards, the pile of
+    // each, and the empty piles (bit p).
+    mutable std::uint64_t m_tops = 0;
+    mutable std::array<std::int8_t, kCards> m_pileOfTop{};
+    mutable unsigned m_spaces = 0;
     std::uint64_t m_talonMask = 0;
     std::uint64_t m_homeCards = 0;  // the cards on the foundations
     std::uint64_t m_present = 0;    // every card of the position
