@@ -5,14 +5,18 @@
 // and the limit are processor time of the searching thread, so that other
 // programs on the machine do not count against the solver.
 //
-//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1] [title filter] [first deal, default 1]
+//   build/bin/bench_solver [deals, default 200] [limit seconds, default 1] [title filter] [first deal, default 1] [full]
 //
 // A third argument keeps the cases whose title (with "autoplay on/off")
 // contains it, e.g. "Klondike (autoplay on"; a fourth starts the deals at
 // another number. The numbers of the deals left unknown are listed, to look
 // at them with `quorrel-cli solve`. Different numbers may deal the same
 // cards (the generator folds the number into 16 bits), so the count of
-// distinct deals is printed too.
+// distinct deals is printed too. A fifth argument "full" runs the full
+// search alone, without the narrow ones first: the positions it sees and
+// the work it does then do not depend on the machine's speed, so that two
+// versions can be compared by the instructions they take (valgrind's
+// callgrind) on deals it decides within the limit.
 #include "BenchHome.h"
 #include "core/App.h"
 #include "core/TableSetup.h"
@@ -42,7 +46,7 @@ GameDefinition standard(const char* name)
     return app::definitions().Definition();
 }
 
-void run(const Case& c, int first, int deals, double limit)
+void run(const Case& c, int first, int deals, double limit, bool fullOnly)
 {
     app::definitions().SetDefinition(c.def);
     BuildTableLayout();
@@ -59,7 +63,9 @@ void run(const Case& c, int first, int deals, double limit)
         solver::Limits limits;
         limits.seconds = limit;
         limits.threadTime = true;
-        const solver::Result r = solver::Solve(rules, dealt, limits);
+        solver::SearchOptions options;
+        options.quickFirst = !fullOnly;
+        const solver::Result r = solver::Solve(rules, dealt, limits, options);
         entries.push_back({r.verdict, r.seconds});
         if (r.verdict == solver::Verdict::Unknown) unknown << QString::number(n);
         largestTable = std::max(largestTable, r.tableBytes);
@@ -71,8 +77,8 @@ void run(const Case& c, int first, int deals, double limit)
     for (const QString& line : solver::SampleReport(entries, limit))
         std::printf("   %s\n", qPrintable(line));
     if (!unknown.isEmpty()) std::printf("   unknown: %s\n", qPrintable(unknown.join(QLatin1Char(' '))));
-    std::printf("   largest visited table %.1f MB, %.0f positions a second\n",
-                double(largestTable) / (1 << 20), seconds > 0 ? positions / seconds : 0.0);
+    std::printf("   largest visited table %.1f MB, %.0f positions, %.0f a second\n",
+                double(largestTable) / (1 << 20), positions, seconds > 0 ? positions / seconds : 0.0);
     std::fflush(stdout);
 }
 
@@ -101,10 +107,11 @@ int main(int argc, char** argv)
     };
     const QString filter = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const int first = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
+    const bool fullOnly = argc > 5 && QLatin1String(argv[5]) == QLatin1String("full");
     for (const Case& c : cases) {
         const QString title = QStringLiteral("%1 (autoplay %2)")
                                   .arg(QLatin1String(c.title), QLatin1String(c.autoplay ? "on" : "off"));
-        if (title.contains(filter)) run(c, first, deals, limit);
+        if (title.contains(filter)) run(c, first, deals, limit, fullOnly);
     }
     app::Release();
     return 0;
