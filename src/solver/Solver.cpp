@@ -6,6 +6,7 @@
 #include "solver/VisitedTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -301,8 +302,8 @@ void Search::generate()
             else c = waste.cards[k - stock.size - 2];
             if (!((wanted >> c) & 1)) continue;
             const std::size_t first = m_moves.size();
-            for (int p = 0; p < rules.piles; ++p)
-                if (m_board.TableauTakes(p, c, kWaste)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(p), 1});
+            for (unsigned to = m_board.PilesTaking(c); to; to &= to - 1)
+                m_moves.push_back({Move::Cards, kWaste, std::uint8_t(std::countr_zero(to)), 1});
             for (int f = kFirstFoundation; f < kPileCount; ++f)
                 if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
             for (std::size_t i = first; i < m_moves.size(); ++i)

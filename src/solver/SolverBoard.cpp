@@ -76,13 +76,6 @@ int Board::PickUp(int p, int pos) const
     return carried;
 }
 
-bool Board::TableauTakes(int p, CardCode c, int from) const
-{
-    const Pile& pile = m_pos.pile(p);
-    if (pile.empty()) return m_rules.FillsSpace(c);
-    return from != p && tableauFits(pile.top(), c);
-}
-
 bool Board::FoundationTakes(int p, CardCode c) const
 {
     const Pile& pile = m_pos.pile(p);

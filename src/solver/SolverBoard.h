@@ -32,7 +32,6 @@ public:
     void AppendCardMoves(int from, std::vector<Move>& out) const;
     // How many cards travel when the card at (pile, pos) is picked up, or -1.
     int PickUp(int pile, int pos) const;
-    bool TableauTakes(int pile, CardCode c, int from) const;
     bool FoundationTakes(int pile, CardCode c) const;
     // Whether some foundation pile takes the card.
     bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
@@ -54,8 +53,8 @@ public:
         if (m_tableauStale) refreshTableauMask();
         return m_spaces;
     }
-    // Bit p: tableau pile p takes card c now (as TableauTakes does from
-    // another pile).
+    // Bit p: tableau pile p takes card c now (from another pile: a pile
+    // whose top card c may lie on, or an empty pile if c fills one).
     unsigned PilesTaking(CardCode c) const
     {
         if (m_tableauStale) refreshTableauMask();
