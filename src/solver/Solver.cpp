@@ -101,6 +101,7 @@ private:
     std::size_t m_arrival = 0;    // the mark before the step to the position expanded (none after presses)
     // The step to the position expanded has yet to pay off (see paidOff),
     // and the tableau pile the card it laid lies on, if any.
+    Step m_taken;
     bool m_mustPay = false;
     int m_laidPile = -1;
     bool m_begun = false;
@@ -313,8 +314,13 @@ void Search::generate()
     } else if (talon > 0) {
         const std::size_t mark = m_board.Mark();
         for (int k = 1; k <= talon; ++k) {
-            if (m_board.Press() > 0) {
-                addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
+            // Only a card dealt (not a redeal) that fits a foundation moves one.
+            const Pile& stock = pos.pile(kStock);
+            if (stock.empty() || !m_board.GoesHome(stock.top())) {
+                m_board.PressQuietly(1);
+            } else if (m_board.Press() > 0) {
+                if (!m_mustPay || paidOff(m_taken) || m_board.position().Won())
+                    addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
                 break;
             }
             const std::size_t first = m_moves.size();
@@ -402,14 +408,20 @@ bool Search::paidOff(const Step& taken) const
 // it pay: only by laying cards on the card laid, or by a change of the
 // foundations, which a card sent home or taken from there makes. A move
 // lays no card that goes home (every such card has gone there), so the
-// automatic moves start only with a card it uncovers, or one pressing the
-// stock shows where cards of the stock fit the foundations.
+// automatic moves start only with a card it uncovers. The presses before a
+// move show no card that fits a foundation (generate stops short of one),
+// so they send none home: where cards of the stock fit the foundations the
+// presses have been made when their moves are offered, and the card a move
+// from the waste uncovers is the one beneath it; where none fits they are
+// not, and it uncovers none that goes home. Presses alone are tested made
+// (see generate).
 bool Search::mightPay(const Move* m, int presses) const
 {
-    if (!m || (presses > 0 && !talonFree())) return true;
+    if (!m) return true;
     if (IsFoundation(m->from) || IsFoundation(m->to) || m->to == m_laidPile) return true;
+    if (m->from == kWaste && presses > 0 && talonFree()) return false;
     const Pile& src = m_board.position().pile(m->from);
-    const int uncovered = m->from == kWaste && presses > 0 ? -1 : src.size - m->count - 1;
+    const int uncovered = src.size - m->count - 1;
     return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
 }
 
@@ -524,8 +536,14 @@ Result Search::Run(double deadline)
         if (timeUp()) return finish(Verdict::Unknown);
         const Step step = m_pool[top.next++].step;
         const std::size_t mark = m_board.Mark();
-        for (int i = 0; i < step.presses; ++i) m_board.Press();
-        if (step.hasMove) m_board.Play(step.move);
+        // Only the last press of a step with no move may send a card home.
+        if (step.hasMove) {
+            m_board.PressQuietly(step.presses);
+            m_board.Play(step.move);
+        } else if (step.presses > 0) {
+            m_board.PressQuietly(step.presses - 1);
+            m_board.Press();
+        }
         if (!paidOff(top.taken) && !m_board.position().Won()) {
             m_board.UndoTo(mark);
             continue;
@@ -559,6 +577,7 @@ void Search::push(std::size_t mark, const Step& taken, std::uint64_t plain)
 {
     const std::size_t begin = m_pool.size();
     m_arrival = taken.presses == 0 ? mark : ~std::size_t(0);
+    m_taken = taken;
     m_mustPay = !paidOff(taken);
     m_laidPile = -1;
     if (m_mustPay && taken.laid >= 0) {

@@ -395,6 +395,23 @@ int Board::Press()
     return Play({Move::Deal, kStock, kWaste, 1});
 }
 
+void Board::PressQuietly(int n)
+{
+    Pile& stock = m_pos.pile(kStock);
+    Pile& waste = m_pos.pile(kWaste);
+    while (n > 0) {
+        if (stock.empty()) {
+            redeal();
+            --n;
+            continue;
+        }
+        const int dealt = std::min<int>(n, stock.size);
+        for (int i = 0; i < dealt; ++i) waste.push(stock.pop());
+        m_log.push_back({kStock, kWaste, std::uint8_t(dealt), false, true});
+        n -= dealt;
+    }
+}
+
 int Board::Settle()
 {
     return autoMoves();

@@ -121,6 +121,8 @@ public:
     int Play(const Move& m);
     // A press on the stock: a deal, or a redeal when the stock is empty.
     int Press();
+    // n presses known to send no card home, made at once.
+    void PressQuietly(int n);
     // The automatic moves of a new deal.
     int Settle();
 
@@ -149,7 +151,7 @@ private:
     struct Change {
         std::uint8_t from, to, count;
         bool turned;   // the move turned up the tableau card it uncovered
-        bool redeal;
+        bool redeal;   // the cards were turned over one by one (a redeal, or deals)
     };
     void moveCards(int from, int to, int count);
     void cardsMoved(int from, int to, const CardCode* cards, int count, bool back);

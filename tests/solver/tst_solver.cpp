@@ -310,6 +310,25 @@ private slots:
         QCOMPARE(board.Reverses({Move::Cards, 1, std::uint8_t(backTo), std::uint8_t(backCount)}, mark), reverses);
     }
 
+    // Presses made at once (where no card they show goes home) leave the
+    // stock and waste as the same presses made one by one, across redeals,
+    // and are taken back whole.
+    void quietPressesAsOneByOne()
+    {
+        const Position start = positionOf({"tableau 0: #K1 Q2", "stock 0: 71 33 80 95", "waste 0: 62 T1"});
+        const int places = 7;  // the talon's six cards and the redeal
+        for (int presses = 0; presses <= 2 * places + 1; ++presses) {
+            Board quiet(klondike(true), start), oneByOne(klondike(true), start);
+            const std::size_t mark = quiet.Mark();
+            quiet.PressQuietly(presses);
+            for (int i = 0; i < presses; ++i) QCOMPARE(oneByOne.Press(), 0);
+            QCOMPARE(quiet.position().Text(7), oneByOne.position().Text(7));
+            QCOMPARE(quiet.TalonMask(), oneByOne.TalonMask());
+            quiet.UndoTo(mark);
+            QCOMPARE(quiet.position().Text(7), start.Text(7));
+        }
+    }
+
     // Part of a run carried from a card onto its twin (the card that takes
     // the same cards) is told apart from the other moves between piles; the
     // search makes such a shift only to send home the card it uncovers or
