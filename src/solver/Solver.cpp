@@ -534,7 +534,7 @@ Result Search::Run(double deadline)
             continue;
         }
         if (timeUp()) return finish(Verdict::Unknown);
-        const Step step = m_pool[top.next++].step;
+        Step step = m_pool[top.next++].step;
         const std::size_t mark = m_board.Mark();
         // Only the last press of a step with no move may send a card home.
         if (step.hasMove) {
@@ -554,6 +554,15 @@ Result Search::Run(double deadline)
             steps.push_back(step);
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
+        }
+        // A card kept from the foundation that cannot be wanted there after
+        // the next step: that step cannot make this one pay.
+        if (step.shields >= 0 && !m_board.MightComeHomeBefore(CardCode(step.shields))) {
+            if (step.laid < 0) {
+                m_board.UndoTo(mark);
+                continue;
+            }
+            step.shields = -1;
         }
         const std::uint64_t piles = PilesKey(m_board, m_symmetric);
         const std::uint64_t plain = plainKey(piles);

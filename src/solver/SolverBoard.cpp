@@ -42,6 +42,11 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
             if (SuitOf(CardCode(d)) == SuitOf(CardCode(c)) && place(Rank(CardCode(d))) < place(Rank(CardCode(c))))
                 m_homeFirst[c] |= std::uint64_t(1) << d;
     for (int c = 0; c < kCards; ++c) m_homeNeeds[c] = m_homeFirst[c] & m_present;
+    m_homeNext.fill(-1);
+    for (int c = 0; c < kCards && m_homeInSuit; ++c)
+        for (int d = 0; d < kCards; ++d)
+            if (m_homeFirst[d] == (m_homeFirst[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
+                m_homeNext[c] = std::int8_t(d);
 }
 
 void Board::rehash(int p, int from)
@@ -281,6 +286,73 @@ bool Board::MightGoHomeNextStep(CardCode c) const
                 break;
             }
         }
+    }
+    return true;
+}
+
+bool Board::MightComeHomeBefore(CardCode c) const
+{
+    if (!m_homeInSuit) return true;
+    const std::uint64_t needed = m_homeFirst[c] & ~m_homeCards;
+    if (!needed) return true;
+    const auto bit = [](CardCode card) { return std::uint64_t(1) << card; };
+    // Bit i of starts[p]: the run from place i of pile p may be carried to
+    // another pile.
+    std::array<std::uint64_t, kMaxTableau> starts{};
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        for (int i = pile.size - 1; i >= m_pos.down[p]; --i) {
+            if (i < pile.size - 1 && (!m_rules.multi || !tableauFits(pile.cards[i], pile.cards[i + 1]))) break;
+            if (PilesTaking(pile.cards[i]) & ~(1u << p)) starts[p] |= std::uint64_t(1) << i;
+        }
+    }
+    // Where each tableau card lies: pile and place.
+    std::array<std::int8_t, kCards> pileOf, placeOf;
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        for (int i = 0; i < pile.size; ++i) {
+            pileOf[pile.cards[i]] = std::int8_t(p);
+            placeOf[pile.cards[i]] = std::int8_t(i);
+        }
+    }
+    // The cards that might go home in the step, in the order they might:
+    // the next card of a foundation, once it might come up (every card
+    // above it carried off or gone home first). Added until none more can be.
+    std::uint64_t might = 0;
+    const auto comesUp = [&](CardCode r) {
+        if ((m_talonMask >> r) & 1) return true;
+        const Pile& pile = m_pos.pile(pileOf[r]);
+        const std::uint64_t carried = starts[pileOf[r]];
+        for (int i = placeOf[r] + 1; i < pile.size; ++i) {
+            if ((carried >> i) & 1) return true;
+            if (!((might >> pile.cards[i]) & 1)) return false;
+        }
+        return true;
+    };
+    std::uint64_t next = HomeMask() & m_present & ~m_homeCards;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::uint64_t rest = next; rest; rest &= rest - 1) {
+            const auto r = CardCode(__builtin_ctzll(rest));
+            if (!comesUp(r)) continue;
+            might |= bit(r);
+            next &= ~bit(r);
+            if (m_homeNext[r] >= 0) next |= bit(CardCode(m_homeNext[r]));
+            grew = true;
+        }
+    }
+    if (needed & ~might) return false;
+    // The one move is made from one pile: at most one pile may need it.
+    int moveFrom = -1;
+    for (int p = 0; p < m_rules.piles; ++p) {
+        const Pile& pile = m_pos.pile(p);
+        int low = 0;
+        while (low < pile.size && !((needed >> pile.cards[low]) & 1)) ++low;
+        bool allGoHome = true;
+        for (int i = low + 1; i < pile.size && allGoHome; ++i) allGoHome = (might >> pile.cards[i]) & 1;
+        if (low >= pile.size || allGoHome) continue;
+        if (moveFrom >= 0) return false;
+        moveFrom = p;
     }
     return true;
 }

@@ -106,6 +106,15 @@ public:
     // face-down card that waits for a card still under it (one step cannot
     // bring such a card up). True when the foundations are not built in suit.
     bool MightGoHomeNextStep(CardCode c) const;
+    // The same asked of the position the step starts from, more closely:
+    // whether one step (presses, then at most one move, then the automatic
+    // moves) might bring home every card its foundation takes before c. A
+    // tableau card comes up only when every card above it leaves: the one
+    // move may carry off a run from the top, to a pile that takes it, and
+    // the rest must go home, which none can that needs a card beneath it;
+    // and the move is made from one pile only. Cards of the stock and
+    // waste may all show. True when the foundations are not built in suit.
+    bool MightComeHomeBefore(CardCode c) const;
     bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
     // Some card that may lie on c is face up where a move could bring it:
     // in the stock or waste, on the tableau, or (without autoplay) on top of
@@ -181,6 +190,7 @@ private:
     std::array<std::uint64_t, kCards> m_parents{};
     std::array<std::uint64_t, kCards> m_homeFirst{};
     std::array<std::uint64_t, kCards> m_homeNeeds{};  // those of the position
+    std::array<std::int8_t, kCards> m_homeNext{};     // the card that goes home after c, or -1
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
     bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;

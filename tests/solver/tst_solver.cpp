@@ -16,6 +16,7 @@
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -392,6 +393,67 @@ private slots:
         const Board board(klondike(true), positionOf(lines));
         QCOMPARE(board.MightGoHomeNextStep(CardCode(7 + 13 * 3)), might);
         QVERIFY(board.MightGoHomeNextStep(CardCode(13 * 2)));  // nothing needed before an ace
+    }
+
+    // The closer test, asked of positions reached by random play: every
+    // card whose foundation cards some step of the search (presses up to
+    // the first that sends a card home, or presses that send none and then
+    // a move) brings home is named by it. Both suit orders, where the
+    // foundations' next cards differ.
+    void comesHomeTestMissesNoStep()
+    {
+        m_table = TableFixture::FreshSession();
+        QRandomGenerator rng(7);
+        int named = 0, brought = 0;
+        for (const QString& name : {QStringLiteral("Klondike"), QStringLiteral("Klondike Reversed")}) {
+            for (int deal = 1; deal <= 30; ++deal) {
+                QString error;
+                QVERIFY2(DealByName(name, deal, error), qPrintable(error));
+                const Rules rules = RulesOf(app::definitions().Definition(), true);
+                Board board(rules, PositionOfTable(app::table(), app::layout()));
+                board.Settle();
+                for (int played = 0; played < 60 && !board.position().Won(); ++played) {
+                    std::uint64_t before = 0;
+                    for (int c = 0; c < kCards; ++c)
+                        if (board.HomeReadyFor(CardCode(c))) before |= std::uint64_t(1) << c;
+                    std::uint64_t ready = 0;
+                    const auto look = [&](const Board& b) {
+                        for (int c = 0; c < kCards; ++c)
+                            if (b.HomeReadyFor(CardCode(c))) ready |= std::uint64_t(1) << c;
+                    };
+                    const std::size_t start = board.Mark();
+                    const Position& pos = board.position();
+                    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+                    for (int presses = 0; presses <= talon + 1; ++presses) {
+                        if (presses > 0 && board.Press() > 0) {
+                            look(board);
+                            break;
+                        }
+                        const std::size_t pressed = board.Mark();
+                        for (const Move& m : board.LegalMoves()) {
+                            if (m.kind != Move::Cards) continue;
+                            board.Play(m);
+                            look(board);
+                            board.UndoTo(pressed);
+                        }
+                    }
+                    board.UndoTo(start);
+                    for (std::uint64_t rest = ready & ~before; rest; rest &= rest - 1) {
+                        const auto c = CardCode(__builtin_ctzll(rest));
+                        ++brought;
+                        QVERIFY2(board.MightComeHomeBefore(c),
+                                 qPrintable(CardText(c) + QLatin1Char('\n') + pos.Text(rules.piles)));
+                    }
+                    for (int c = 0; c < kCards; ++c)
+                        if (!((before >> c) & 1) && board.MightComeHomeBefore(CardCode(c))) ++named;
+                    const std::vector<Move> legal = board.LegalMoves();
+                    if (legal.empty()) break;
+                    board.Play(legal[rng.bounded(int(legal.size()))]);
+                }
+            }
+        }
+        QVERIFY(brought > 100);
+        qInfo("%d cards brought home by a step, %d named", brought, named);
     }
 
     // A card laid from the stock pays off by taking a card: the search lays
