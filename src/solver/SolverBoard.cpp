@@ -44,8 +44,10 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
     for (int c = 0; c < kCards; ++c) m_homeNeeds[c] = m_homeFirst[c] & m_present;
     m_homeNext.fill(-1);
     for (int c = 0; c < kCards && m_homeInSuit; ++c)
+        if (((m_present >> c) & 1) && m_homeNeeds[c] == 0) m_firstHome |= std::uint64_t(1) << c;
+    for (int c = 0; c < kCards && m_homeInSuit; ++c)
         for (int d = 0; d < kCards; ++d)
-            if (m_homeFirst[d] == (m_homeFirst[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
+            if (m_homeNeeds[d] == (m_homeNeeds[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
                 m_homeNext[c] = std::int8_t(d);
 }
 
@@ -161,6 +163,16 @@ bool Board::HasStuckCard() const
     return false;
 }
 
+std::uint64_t Board::nextHome() const
+{
+    std::uint64_t next = m_firstHome & ~m_homeCards;
+    for (int f = kFirstFoundation; f < kPileCount; ++f) {
+        const Pile& pile = m_pos.pile(f);
+        if (!pile.empty() && m_homeNext[pile.top()] >= 0) next |= std::uint64_t(1) << m_homeNext[pile.top()];
+    }
+    return next;
+}
+
 bool Board::HasCardNeverHome() const
 {
     if (!m_homeInSuit) return false;
@@ -179,13 +191,16 @@ bool Board::HasCardNeverHome() const
     // those that could come there themselves, on a space or on such a card;
     // and the cards that could lie on one of them. Both only grow.
     std::uint64_t landing = 0, takers = 0;
+    std::uint64_t next = nextHome();
     for (bool changed = true; changed;) {
         changed = false;
-        for (std::uint64_t rest = freed & ~home; rest; rest &= rest - 1) {
-            const auto c = CardCode(__builtin_ctzll(rest));
-            if ((m_homeNeeds[c] & ~home) == 0) {
+        for (std::uint64_t go; (go = next & freed & ~home) != 0;) {
+            changed = true;
+            for (; go; go &= go - 1) {
+                const auto c = CardCode(__builtin_ctzll(go));
                 home |= bit(c);
-                changed = true;
+                next &= ~bit(c);
+                if (m_homeNext[c] >= 0) next |= bit(CardCode(m_homeNext[c]));
             }
         }
         if (home == m_present) return false;
@@ -218,7 +233,11 @@ bool Board::HasCardNeverHome() const
                 // the scan goes on down the pile with it.
                 freed |= bit(below);
                 changed = true;
-                if ((m_homeNeeds[below] & ~home) == 0) home |= bit(below);
+                if ((next >> below) & 1) {
+                    home |= bit(below);
+                    next &= ~bit(below);
+                    if (m_homeNext[below] >= 0) next |= bit(CardCode(m_homeNext[below]));
+                }
                 landing |= bit(below);
                 takers |= m_tableauFits[below];
                 leaving |= home | takers;
@@ -329,7 +348,7 @@ bool Board::MightComeHomeBefore(CardCode c) const
         }
         return true;
     };
-    std::uint64_t next = HomeMask() & m_present & ~m_homeCards;
+    std::uint64_t next = nextHome();
     for (bool grew = true; grew;) {
         grew = false;
         for (std::uint64_t rest = next; rest; rest &= rest - 1) {

@@ -165,6 +165,9 @@ private:
     void moveCards(int from, int to, int count);
     void cardsMoved(int from, int to, const CardCode* cards, int count, bool back);
     void refreshHomeMask() const;
+    // The card that goes home next on each foundation built in suit (the
+    // cards home only grow along m_homeNext from them).
+    std::uint64_t nextHome() const;
     void refreshTableauMask() const;
     void rehash(int p, int from);
     void redeal();
@@ -191,6 +194,7 @@ private:
     std::array<std::uint64_t, kCards> m_homeFirst{};
     std::array<std::uint64_t, kCards> m_homeNeeds{};  // those of the position
     std::array<std::int8_t, kCards> m_homeNext{};     // the card that goes home after c, or -1
+    std::uint64_t m_firstHome = 0;                    // the first card of each suit
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
     bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;
