@@ -1,6 +1,7 @@
 // The search: steps in a good order, positions merged by key, limits.
 #include "solver/Solver.h"
 
+#include "solver/AnswerCache.h"
 #include "solver/PositionKey.h"
 #include "solver/PositionsBefore.h"
 #include "solver/VisitedTable.h"
@@ -79,7 +80,7 @@ private:
     bool worseThanAClosedOne(std::uint64_t piles);
     void generate();
     bool timeUp();
-    bool lost() const;
+    bool lost(std::uint64_t piles);
     bool plainShuffle(std::size_t mark, const Step& step) const;
     void push(std::size_t mark, const Step& taken, std::uint64_t plain);
 
@@ -108,6 +109,8 @@ private:
     const PositionsBefore m_before{m_board.position()};
     std::vector<std::uint64_t> m_earlier;  // keys of the positions before this one
     bool m_over = false;          // ended: m_verdict holds
+    AnswerCache m_lostAnswers;    // by the piles' key (see lost)
+    AnswerCache m_homeAnswers;    // MightComeHomeBefore, by the piles' key and the card
     Verdict m_verdict = Verdict::Unknown;
 };
 
@@ -474,10 +477,14 @@ bool Search::worseThanAClosedOne(std::uint64_t piles)
     return false;
 }
 
-// A card that can never go home (the cheap test first).
-bool Search::lost() const
+// A card that can never go home (the cheap test first). The tests look at
+// the tableau and foundation piles alone (the stock and waste hold the other
+// cards), so their answer is kept by the piles' key for the positions that
+// differ only in where the stock stands or in why they were reached.
+bool Search::lost(std::uint64_t piles)
 {
-    return m_options.prune && (m_board.HasStuckCard() || m_board.HasCardNeverHome());
+    return m_options.prune
+           && m_lostAnswers.Get(piles, [&] { return m_board.HasStuckCard() || m_board.HasCardNeverHome(); });
 }
 
 // A step that only carried cards from one tableau pile to another, turning
@@ -519,8 +526,9 @@ Result Search::Run(double deadline)
         m_board.Settle();
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
-        if (lost()) return finish(m_verdict = Verdict::NotWinnable);
-        const std::uint64_t plain = plainKey(PilesKey(m_board, m_symmetric));
+        const std::uint64_t piles = PilesKey(m_board, m_symmetric);
+        if (lost(piles)) return finish(m_verdict = Verdict::NotWinnable);
+        const std::uint64_t plain = plainKey(piles);
         m_visited.Add(plain);
         push(m_board.Mark(), Step{}, plain);
     }
@@ -555,16 +563,20 @@ Result Search::Run(double deadline)
             m_line = ExpandSteps(m_board.rules(), m_settled, steps);
             return finish(m_verdict = Verdict::Winnable);
         }
+        const std::uint64_t piles = PilesKey(m_board, m_symmetric);
         // A card kept from the foundation that cannot be wanted there after
-        // the next step: that step cannot make this one pay.
-        if (step.shields >= 0 && !m_board.MightComeHomeBefore(CardCode(step.shields))) {
+        // the next step: that step cannot make this one pay. (The answer
+        // depends on the piles alone, like the lost tests'.)
+        if (step.shields >= 0
+            && !m_homeAnswers.Get(piles ^ MixKey(std::uint64_t(step.shields) + 1), [&] {
+                   return m_board.MightComeHomeBefore(CardCode(step.shields));
+               })) {
             if (step.laid < 0) {
                 m_board.UndoTo(mark);
                 continue;
             }
             step.shields = -1;
         }
-        const std::uint64_t piles = PilesKey(m_board, m_symmetric);
         const std::uint64_t plain = plainKey(piles);
         const std::optional<std::uint64_t> stepKey = key(plain, step);
         const VisitedTable::Insert added = stepKey ? m_visited.Add(*stepKey) : VisitedTable::Insert::Known;
@@ -572,7 +584,7 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost())
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost(piles))
             || worseThanAClosedOne(piles)) {
             m_board.UndoTo(mark);
             continue;
