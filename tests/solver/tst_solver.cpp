@@ -316,7 +316,7 @@ private slots:
     // and are taken back whole.
     void quietPressesAsOneByOne()
     {
-        const Position start = positionOf({"tableau 0: #K1 Q2", "stock 0: 71 33 80 95", "waste 0: 62 T1"});
+        const Position start = positionOf({"tableau 0: #K1 Q2", "stock 0: 71 33 80 92", "waste 0: 62 T1"});
         const int places = 7;  // the talon's six cards and the redeal
         for (int presses = 0; presses <= 2 * places + 1; ++presses) {
             Board quiet(klondike(true), start), oneByOne(klondike(true), start);
