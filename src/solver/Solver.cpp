@@ -100,8 +100,8 @@ private:
     Position m_settled;           // the start after its automatic moves
     std::vector<Move> m_line;     // the winning line once found
     std::size_t m_arrival = 0;    // the mark before the step to the position expanded (none after presses)
-    // The step to the position expanded has yet to pay off (see paidOff),
-    // and the tableau pile the card it laid lies on, if any.
+    // The step to the position expanded, whether it has yet to pay off (see
+    // paidOff), and the tableau pile the card it laid lies on, if any.
     Step m_taken;
     bool m_mustPay = false;
     int m_laidPile = -1;

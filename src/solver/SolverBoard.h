@@ -108,12 +108,13 @@ public:
     bool MightGoHomeNextStep(CardCode c) const;
     // The same asked of the position the step starts from, more closely:
     // whether one step (presses, then at most one move, then the automatic
-    // moves) might bring home every card its foundation takes before c. A
-    // tableau card comes up only when every card above it leaves: the one
-    // move may carry off a run from the top, to a pile that takes it, and
-    // the rest must go home, which none can that needs a card beneath it;
-    // and the move is made from one pile only. Cards of the stock and
-    // waste may all show. True when the foundations are not built in suit.
+    // moves) might bring home every card its foundation takes before c.
+    // Cards come home in their foundation's order; a tableau card comes up
+    // only when every card above it has left, carried off by the one move
+    // (a run from the top, to another pile that takes it) or gone home
+    // before it, and the move is made from one pile only. Cards of the
+    // stock and waste may all show. True when the foundations are not
+    // built in suit.
     bool MightComeHomeBefore(CardCode c) const;
     bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
     // Some card that may lie on c is face up where a move could bring it:
