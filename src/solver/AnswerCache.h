@@ -9,6 +9,9 @@ namespace solver {
 
 class AnswerCache {
 public:
+    // A table of 2^bits slots.
+    explicit AnswerCache(int bits) : m_slots(std::size_t(1) << bits, 1) {}
+
     // Gives the kept answer for key, or works it out with ask() and keeps it.
     template <typename Ask>
     bool Get(std::uint64_t key, Ask ask)
@@ -22,7 +25,7 @@ public:
 
 private:
     // A free slot holds 1: the key 0 or 1, which no real key is near enough.
-    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(std::size_t(1) << 15, 1);
+    std::vector<std::uint64_t> m_slots;
 };
 
 }  // namespace solver

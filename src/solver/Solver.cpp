@@ -53,7 +53,8 @@ public:
            std::size_t maxPositions = ~std::size_t(0))
         : m_board(rules, start), m_limits(limits), m_options(options),
           m_symmetric(options.mergeSymmetric && rules.PilesInterchangeable()), m_narrow(narrow),
-          m_visited(limits.memoryBytes), m_seed(seed), m_maxPositions(maxPositions)
+          m_visited(limits.memoryBytes), m_seed(seed), m_maxPositions(maxPositions),
+          m_lostAnswers(cacheBits(maxPositions)), m_homeAnswers(cacheBits(maxPositions))
     {
     }
 
@@ -109,6 +110,9 @@ private:
     const PositionsBefore m_before{m_board.position()};
     std::vector<std::uint64_t> m_earlier;  // keys of the positions before this one
     bool m_over = false;          // ended: m_verdict holds
+    // Answers kept for positions met again: a short search (a narrow one)
+    // keeps fewer.
+    static int cacheBits(std::size_t maxPositions) { return maxPositions < (std::size_t(1) << 16) ? 12 : 15; }
     AnswerCache m_lostAnswers;    // by the piles' key (see lost)
     AnswerCache m_homeAnswers;    // MightComeHomeBefore, by the piles' key and the card
     Verdict m_verdict = Verdict::Unknown;
