@@ -117,14 +117,12 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
         }
         return terms[p];
     };
-    const bool runs = board.rules().multi;
     for (int p = 0; p < piles; ++p) {
         const Pile& pile = pos.pile(p);
         // Down from the top card, while the cards above i can be picked up
-        // with it: each lies on the one below by the tableau order.
-        for (int i = pile.size - 1;
-             i >= pos.down[p] && (i == pile.size - 1 || (runs && board.TableauFits(pile.cards[i], pile.cards[i + 1])));
-             --i) {
+        // with it.
+        const int lowest = board.RunBottom(p);
+        for (int i = pile.size - 1; i >= lowest; --i) {
             // The run came onto the card below it, or into the space; that
             // card, on top there, must not fit a foundation (with autoplay it
             // would have gone home; without, it is simply not looked for).

@@ -73,14 +73,8 @@ CardCode Board::CycleCard(int at) const
 int Board::PickUp(int p, int pos) const
 {
     const Pile& pile = m_pos.pile(p);
-    if (pos < 0 || pos >= pile.size || !m_pos.FaceUp(p, pos)) return -1;
-    const int carried = pile.size - 1 - pos;
-    if (carried == 0) return 0;
-    if (!IsTableau(p) || !m_rules.multi) return -1;
-    // A run: every card lies on the one below it by the tableau order.
-    for (int q = pos; q < pile.size - 1; ++q)
-        if (!tableauFits(pile.cards[q], pile.cards[q + 1])) return -1;
-    return carried;
+    if (pos < 0 || pos >= pile.size || pos < RunBottom(p)) return -1;
+    return pile.size - 1 - pos;
 }
 
 bool Board::FoundationTakes(int p, CardCode c) const
@@ -250,13 +244,10 @@ bool Board::HasCardNeverHome() const
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const
 {
     const Pile& src = m_pos.pile(from);
-    if (src.empty() || from == kStock) return;
     // Only the waste's and a foundation's top card may be picked up; on the
     // tableau any face-up card that starts a run up to the top.
-    int lowest = src.size - 1;
-    if (IsTableau(from) && m_rules.multi)
-        while (lowest > m_pos.down[from] && tableauFits(src.cards[lowest - 1], src.cards[lowest])) --lowest;
-    if (lowest < (IsTableau(from) ? m_pos.down[from] : 0)) return;
+    const int lowest = RunBottom(from);
+    if (lowest >= src.size) return;
     const std::uint64_t tableau = TableauMask();
     const std::uint64_t home = HomeMask();
     for (int pos = lowest; pos < src.size; ++pos) {
@@ -320,10 +311,9 @@ bool Board::MightComeHomeBefore(CardCode c) const
     std::array<std::uint64_t, kMaxTableau> starts{};
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
-        for (int i = pile.size - 1; i >= m_pos.down[p]; --i) {
-            if (i < pile.size - 1 && (!m_rules.multi || !tableauFits(pile.cards[i], pile.cards[i + 1]))) break;
+        const int lowest = RunBottom(p);
+        for (int i = pile.size - 1; i >= lowest; --i)
             if (PilesTaking(pile.cards[i]) & ~(1u << p)) starts[p] |= std::uint64_t(1) << i;
-        }
     }
     // Where each tableau card lies: pile and place.
     std::array<std::int8_t, kCards> pileOf, placeOf;

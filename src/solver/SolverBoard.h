@@ -32,6 +32,21 @@ public:
     void AppendCardMoves(int from, std::vector<Move>& out) const;
     // How many cards travel when the card at (pile, pos) is picked up, or -1.
     int PickUp(int pile, int pos) const;
+    // The lowest place of the pile from which the cards up to the top may be
+    // picked up together: on the tableau the bottom of the face-up run on
+    // top, elsewhere the top card; the pile's size when none may be.
+    // (Inline: the search asks it of every pile of every position.)
+    int RunBottom(int p) const
+    {
+        const Pile& pile = m_pos.pile(p);
+        // The stock's cards lie face down, and so may a tableau pile's top card.
+        if (pile.empty() || p == kStock || (IsTableau(p) && m_pos.down[p] >= pile.size)) return pile.size;
+        int bottom = pile.size - 1;
+        // A run: every card lies on the one below it by the tableau order.
+        if (IsTableau(p) && m_rules.multi)
+            while (bottom > m_pos.down[p] && TableauFits(pile.cards[bottom - 1], pile.cards[bottom])) --bottom;
+        return bottom;
+    }
     bool FoundationTakes(int pile, CardCode c) const;
     // Whether some foundation pile takes the card.
     bool GoesHome(CardCode c) const { return (HomeMask() >> c) & 1; }
