@@ -257,14 +257,22 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     // position before it, which has been seen.
     if (!m_options.prune || !m_board.Reverses(m, m_arrival)) addStep(&m, 0, stepScore(m, 0), why);
     if (reach <= 1 || !m_board.rules().autoplay) return;
-    const std::size_t mark = m_board.Mark();
-    const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
-    m_board.Play(m);
     // The cards that fit after m; when the waste's top card went home with
     // m, they are not known for the other places, and every place is tried.
-    const bool wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
-    const std::uint64_t home = m_board.HomeMask();
-    m_board.UndoTo(mark);
+    // A move between tableau piles that uncovers no card a foundation takes
+    // sends none home: they are those that fit now.
+    bool wasteKept = true;
+    std::uint64_t home = m_board.HomeMask();
+    const Pile& src = pos.pile(m.from);
+    const int uncovered = src.size - m.count - 1;
+    if (!IsTableau(m.from) || !IsTableau(m.to) || (uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]))) {
+        const std::size_t mark = m_board.Mark();
+        const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
+        m_board.Play(m);
+        wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
+        home = m_board.HomeMask();
+        m_board.UndoTo(mark);
+    }
     const auto fits = [&](int at) { return m_board.CycleShows(at, home); };
     for (int q = 1; q < reach; ++q) {
         const int at = (here + q) % (talon + 1);
