@@ -2,7 +2,7 @@
 // The positions a search has seen, as 64-bit keys in an open-addressed
 // table that doubles as it fills, up to a memory cap.
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace solver {
 
@@ -14,15 +14,19 @@ public:
     bool Contains(std::uint64_t key) const;
     // Asks for the memory where key would lie, so that looking up several
     // keys waits for the memory once rather than once for each.
-    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&m_slots[key & (m_slots.size() - 1)]); }
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&m_slots[key & (m_size - 1)]); }
     std::size_t Count() const { return m_count; }
-    std::size_t Bytes() const { return m_slots.size() * sizeof(std::uint64_t); }
+    std::size_t Bytes() const { return m_size * sizeof(std::uint64_t); }
 
 private:
     // The slot holding key (never 0), or the free slot where it would go.
     std::size_t slotOf(std::uint64_t key) const;
     bool grow();
-    std::vector<std::uint64_t> m_slots;
+    struct Free { void operator()(std::uint64_t* p) const; };
+    using Slots = std::unique_ptr<std::uint64_t[], Free>;
+    static Slots allocate(std::size_t size);
+    Slots m_slots;
+    std::size_t m_size = 0;
     std::size_t m_count = 0;
     std::size_t m_maxSlots;
 };
