@@ -19,10 +19,7 @@ std::uint64_t withPile(const Board& board, std::uint64_t pilesKey, bool symmetri
 
 PositionsBefore::PositionsBefore(const Position& start)
 {
-    const auto add = [&](CardCode c) {
-        m_before[c] = m_cycle;
-        m_cycle |= std::uint64_t(1) << c;
-    };
+    const auto add = [&](CardCode c) { m_cycle |= std::uint64_t(1) << c; };
     const Pile& waste = start.pile(kWaste);
     const Pile& stock = start.pile(kStock);
     for (int i = 0; i < waste.size; ++i) add(waste.cards[i]);
@@ -35,11 +32,16 @@ void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talo
     const Position& pos = board.position();
     if (!talonFree) placesBefore(board, piles, keys);
     pilesBefore(board, piles, symmetric, talonFree ? -1 : pos.pile(kWaste).size, keys);
+    // Where the stock stands counts, cards laid from it are not looked back
+    // on: it might have stood at any of many places before each, and the
+    // searches seldom meet one of those positions (under one key in a
+    // thousand).
+    if (!talonFree) return;
     for (int p = 0; p < board.rules().piles; ++p) {
         const Pile& pile = pos.pile(p);
         const int faceUp = pile.size - pos.down[p];
         std::uint64_t talon = board.TalonMask();
-        for (int lifted = 1; lifted <= (talonFree ? faceUp : std::min(1, faceUp)); ++lifted) {
+        for (int lifted = 1; lifted <= faceUp; ++lifted) {
             // The card laid first of those lifted, onto the card below it
             // (face up) or into the space.
             const CardCode c = pile.cards[pile.size - lifted];
@@ -49,8 +51,7 @@ void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talo
                 break;
             talon |= std::uint64_t(1) << c;
             const std::uint64_t before = withPile(board, piles, symmetric, p, board.PileHash(p, below + 1));
-            if (talonFree) keys.push_back(KeyWithTalon(before, talon, -1));
-            else placesBeforeLaying(board, before, c, keys);
+            keys.push_back(KeyWithTalon(before, talon, -1));
         }
     }
 }
@@ -66,33 +67,6 @@ void PositionsBefore::placesBefore(const Board& board, std::uint64_t pilesKey, s
     for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
         if (board.CycleShows(at, fits)) break;
         keys.push_back(KeyWithTalon(pilesKey, talon, at));
-    }
-}
-
-// Card c goes back to its place in the cycle. Laying it leaves the stock at
-// the place before it, from which pressing must come back to where the
-// stock stands now, and before it the stock may stand at any place from
-// which pressing brings c up; no card shown on the way may fit a foundation.
-void PositionsBefore::placesBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
-                                         std::vector<std::uint64_t>& keys) const
-{
-    const std::uint64_t talon = board.TalonMask();
-    const std::uint64_t fits = talon & board.HomeMask();
-    const int places = std::popcount(talon) + 1;  // 0 (the waste empty) to the number of cards
-    const int here = board.position().pile(kWaste).size;
-    const int after = std::popcount(talon & m_before[c]);  // the place c's laying leaves
-    const auto fitsAt = [&](int at) { return board.CycleShows(at, fits); };
-    for (int at = after;; at = (at + 1) % places) {
-        if (fitsAt(at)) return;
-        if (at == here) break;
-    }
-    // Places of the cycle with c back in it: c shows at after + 1, and the
-    // card at place q of the cycle without it shows at q or (after c) q + 1.
-    const std::uint64_t before = talon | std::uint64_t(1) << c;
-    for (int at = after + 1, tries = 0; tries <= places; ++tries) {
-        keys.push_back(KeyWithTalon(pilesKey, before, at));
-        at = at == 0 ? places : at - 1;
-        if (at == after + 1 || fitsAt(at <= after ? at : at - 1)) break;
     }
 }
 

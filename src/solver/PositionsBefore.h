@@ -18,27 +18,24 @@ public:
     // this gives the place of every card of it in the positions that follow.
     explicit PositionsBefore(const Position& start);
 
-    // Adds to `keys` the key (see PositionKey) of each position that
-    // reaches the board's, with no automatic move on the way, by pressing
-    // the stock and laying the top cards of one tableau pile from it,
-    // bottom first; by pressing alone; or by carrying the top cards of one
-    // tableau pile there from another pile. Where the stock stands counts
-    // unless `talonFree`: then every card is laid back that lay in the
-    // cycle at the start and fits no foundation; where it counts, only the
-    // top card is.
+    // Adds to `keys` the key (see PositionKey) of positions that reach the
+    // board's, with no automatic move on the way: each one that does so by
+    // carrying the top cards of one tableau pile there from another pile;
+    // and, when `talonFree` (where the stock stands does not count), each
+    // one that does so by pressing the stock and laying the top cards of
+    // one tableau pile from it, bottom first (every card that lay in the
+    // cycle at the start and fits no foundation); or, when it counts, by
+    // pressing alone.
     // `pilesKey` is the board's PilesKey.
     void Collect(const Board& board, std::uint64_t pilesKey, bool talonFree, bool symmetric,
                  std::vector<std::uint64_t>& keys) const;
 
 private:
     void placesBefore(const Board& board, std::uint64_t pilesKey, std::vector<std::uint64_t>& keys) const;
-    void placesBeforeLaying(const Board& board, std::uint64_t pilesKey, CardCode c,
-                            std::vector<std::uint64_t>& keys) const;
     void pilesBefore(const Board& board, std::uint64_t pilesKey, bool symmetric, int wasteSize,
                      std::vector<std::uint64_t>& keys) const;
 
-    std::uint64_t m_cycle = 0;                    // the cards of the cycle at the start
-    std::array<std::uint64_t, kCards> m_before{};  // bit d of entry c: d came before c
+    std::uint64_t m_cycle = 0;  // the cards of the cycle at the start
 };
 
 }  // namespace solver

@@ -487,8 +487,9 @@ private slots:
     // stock at each place, press until the card shows, lay it on tableau 0,
     // press on, with no card going home on the way; and with the card laid,
     // press. For the card on tableau 0 with the stock at each place,
-    // PositionsBefore must name exactly those (none for most places where a
-    // card that fits lies in the way).
+    // PositionsBefore must name exactly those reached by pressing, and
+    // where no card of the stock fits a foundation (so that where it stands
+    // does not count) those reached by laying too.
     void positionsBeforeLaying_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -536,7 +537,7 @@ private slots:
         };
         const int places = int(cycle.size()) + 1;
         for (const bool symmetric : {true, false}) {
-            std::map<std::uint64_t, std::set<std::uint64_t>> reachers;
+            std::map<std::uint64_t, std::set<std::uint64_t>> laying, pressing;
             for (int at = 0; at < places; ++at) {
                 Board b(rules, atPlace(at, false));
                 if (b.Settle() > 0) continue;  // its top card would have gone home
@@ -547,7 +548,7 @@ private slots:
                     const std::size_t mark = b.Mark();
                     for (int more = 0; more < places; ++more) {
                         if ((more == 0 ? b.Play({Move::Cards, kWaste, 0, 1}) : b.Press()) > 0) break;
-                        reachers[keyOf(b, symmetric)].insert(from);
+                        laying[keyOf(b, symmetric)].insert(from);
                     }
                     b.UndoTo(mark);
                 }
@@ -557,12 +558,15 @@ private slots:
                 if (b.Settle() > 0) continue;
                 const std::uint64_t from = keyOf(b, symmetric);
                 for (int presses = 1; presses < places - 1 && b.Press() == 0; ++presses)
-                    if (keyOf(b, symmetric) != from) reachers[keyOf(b, symmetric)].insert(from);
+                    if (keyOf(b, symmetric) != from) pressing[keyOf(b, symmetric)].insert(from);
             }
             for (int at = 0; at < places - 1; ++at) {
                 Board a(rules, atPlace(at, true));
                 if (a.Settle() > 0) continue;
-                QCOMPARE(namedBefore(before, a, symmetric), reachers[keyOf(a, symmetric)]);
+                const std::uint64_t key = keyOf(a, symmetric);
+                std::set<std::uint64_t> expected = pressing[key];
+                if ((a.TalonMask() & a.HomeMask()) == 0) expected.insert(laying[key].begin(), laying[key].end());
+                QCOMPARE(namedBefore(before, a, symmetric), expected);
             }
         }
     }
