@@ -67,7 +67,10 @@ private:
     bool leadsNowhere(const Move& m) const;
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
-    int stepScore(const Move& m, int presses) const;
+    // `stockCard`: the card a step from the stock lays, before the presses
+    // that bring it up are made.
+    int stepScore(const Move& m, int presses, int stockCard = -1) const;
+    void addPressesHome(int k);
     void addStep(const Move* m, int presses, int score, Purpose why = {});
     int stockReach() const;
     void addStepsAtStockStops(const Move& m, int reach, Purpose why);
@@ -183,7 +186,7 @@ bool Search::leadsNowhere(const Move& m) const
     return pos.pile(m.to).empty() && pos.pile(m.from).size == m.count;
 }
 
-int Search::stepScore(const Move& m, int presses) const
+int Search::stepScore(const Move& m, int presses, int stockCard) const
 {
     const Position& pos = m_board.position();
     int score = 0;
@@ -202,7 +205,9 @@ int Search::stepScore(const Move& m, int presses) const
     score -= presses;
     if (m_seed != 0) {
         const Pile& src = pos.pile(m.from);
-        const std::uint64_t card = src.empty() ? 0 : src.cards[src.size - std::min<int>(m.count, src.size)];
+        const std::uint64_t card = stockCard >= 0 ? std::uint64_t(stockCard)
+                                   : src.empty()  ? 0
+                                                  : src.cards[src.size - std::min<int>(m.count, src.size)];
         std::uint64_t h = (std::uint64_t(m_seed) << 32) ^ (card << 16) ^ (std::uint64_t(m.to) << 8) ^ m.count;
         h = (h ^ (h >> 31)) * 0x9E3779B97F4A7C15ull;
         score += int((h >> 40) % 1000);
@@ -327,25 +332,42 @@ void Search::generate()
                     addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i], c));
         }
     } else if (talon > 0) {
-        const std::size_t mark = m_board.Mark();
+        // Pressing moves nothing until the first card that fits a foundation
+        // shows (and goes home): the cards before it are known without
+        // pressing, and the tableau piles that take them stay the same.
+        const int here = pos.pile(kWaste).size;
+        const std::uint64_t home = m_board.HomeMask();
         for (int k = 1; k <= talon; ++k) {
-            // Only a card dealt (not a redeal) that fits a foundation moves one.
-            const Pile& stock = pos.pile(kStock);
-            if (stock.empty() || !m_board.GoesHome(stock.top())) {
-                m_board.PressQuietly(1);
-            } else if (m_board.Press() > 0) {
-                if (!m_mustPay || paidOff(m_taken) || m_board.position().Won())
-                    addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
+            const int at = (here + k) % (talon + 1);
+            if (at == 0) continue;  // the redeal shows no card
+            const CardCode c = m_board.CycleCard(at);
+            if ((home >> c) & 1) {
+                addPressesHome(k);
                 break;
             }
-            const std::size_t first = m_moves.size();
-            m_board.AppendCardMoves(kWaste, m_moves);
-            for (std::size_t i = first; i < m_moves.size(); ++i)
-                if ((!m_narrow || helps(m_moves[i])) && !twinTakesItFirst(m_moves[i]))
-                    addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i]));
+            for (unsigned to = m_board.PilesTaking(c); to; to &= to - 1) {
+                const Move m{Move::Cards, kWaste, std::uint8_t(std::countr_zero(to)), 1};
+                if ((!m_narrow || helpsStockCard(c, m.to)) && !twinTakesItFirst(m))
+                    addStep(&m, k, stepScore(m, k, c), purposeOf(m, c));
+            }
         }
-        m_board.UndoTo(mark);
     }
+}
+
+// The step of k presses whose last shows a card that fits a foundation.
+// Where the step that led here has yet to pay off, the presses are made to
+// see whether the cards they send home make it pay.
+void Search::addPressesHome(int k)
+{
+    if (m_mustPay) {
+        const std::size_t mark = m_board.Mark();
+        m_board.PressQuietly(k - 1);
+        m_board.Press();
+        const bool pays = paidOff(m_taken) || m_board.position().Won();
+        m_board.UndoTo(mark);
+        if (!pays) return;
+    }
+    addStep(nullptr, k, m_options.otherOrder ? -(700 - k) : 700 - k);
 }
 
 // Two kinds of step pay off only in the step after them, and are made
@@ -434,7 +456,14 @@ bool Search::mightPay(const Move* m, int presses) const
 {
     if (!m) return true;
     if (IsFoundation(m->from) || IsFoundation(m->to) || m->to == m_laidPile) return true;
-    if (m->from == kWaste && presses > 0 && talonFree()) return false;
+    if (m->from == kWaste && presses > 0) {
+        if (talonFree()) return false;
+        // The card beneath the one the presses bring up.
+        const Position& pos = m_board.position();
+        const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+        const int at = (pos.pile(kWaste).size + presses) % (talon + 1);
+        return at > 1 && m_board.GoesHome(m_board.CycleCard(at - 1));
+    }
     const Pile& src = m_board.position().pile(m->from);
     const int uncovered = src.size - m->count - 1;
     return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
