@@ -104,11 +104,12 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
             if (i == 0 ? !board.rules().FillsSpace(bottom)
                        : i == pos.down[p] || !board.TableauFits(pile.cards[i - 1], bottom) || board.GoesHome(pile.cards[i - 1]))
                 continue;
-            const std::uint64_t without = pilesKey - termNow(p) + PileTerm(board, symmetric, p, board.PileHash(p, i));
             // A whole pile from an empty one, where piles may be exchanged,
             // is this position itself.
             unsigned onto = board.PilesTaking(bottom) & ~(1u << p);
             if (i == 0 && symmetric) onto &= ~board.EmptyPiles();
+            if (onto == 0) continue;
+            const std::uint64_t without = pilesKey - termNow(p) + PileTerm(board, symmetric, p, board.PileHash(p, i));
             for (; onto; onto &= onto - 1) {
                 const int q = std::countr_zero(onto);
                 std::uint64_t hash = board.PileHash(q);
