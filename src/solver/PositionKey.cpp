@@ -16,7 +16,7 @@ std::uint64_t TalonTerm(std::uint64_t talon, int wasteSize)
 {
     // The stock's cycle (the waste from the bottom, then the stock from the
     // top) is the cards still there, in the order they had at the start.
-    if (wasteSize >= 0) talon = MixKey(talon) ^ (std::uint64_t(wasteSize + 1) << 56);
+    if (wasteSize >= 0) return TalonTermAt(MixKey(talon), wasteSize);
     return MixKey(talon ^ 0xABCDEF);
 }
 

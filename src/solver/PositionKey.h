@@ -41,6 +41,13 @@ inline std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::ui
 std::uint64_t KeyWithTalon(std::uint64_t pilesKey, std::uint64_t talon, int wasteSize);
 std::uint64_t TalonTerm(std::uint64_t talon, int wasteSize);
 
+// TalonTerm where the stock's place counts, from MixKey(talon), for many
+// places with the same cards.
+inline std::uint64_t TalonTermAt(std::uint64_t mixedTalon, int wasteSize)
+{
+    return MixKey(mixedTalon ^ (std::uint64_t(wasteSize + 1) << 56) ^ 0xABCDEF);
+}
+
 inline std::uint64_t KeyWithTalonTerm(std::uint64_t pilesKey, std::uint64_t talonTerm)
 {
     return MixKey(pilesKey ^ talonTerm);

@@ -64,9 +64,10 @@ void PositionsBefore::placesBefore(const Board& board, std::uint64_t pilesKey, s
     const std::uint64_t fits = talon & board.HomeMask();
     const int places = std::popcount(talon) + 1;
     const int here = board.position().pile(kWaste).size;
+    const std::uint64_t mixedTalon = MixKey(talon);
     for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
         if (board.CycleShows(at, fits)) break;
-        keys.push_back(KeyWithTalon(pilesKey, talon, at));
+        keys.push_back(KeyWithTalonTerm(pilesKey, TalonTermAt(mixedTalon, at)));
     }
 }
 

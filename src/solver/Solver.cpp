@@ -698,16 +698,20 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     // that a search gone astray early is given up for a fresh one. The
     // full search, continued turn after turn, is the one that can prove a
     // deal lost, and it finds most of the lines the narrow ones miss: its
-    // turns are three times the narrow ones' at first and grow faster (the
-    // lines the narrow ones find mostly come early): of a search of a
-    // second it has seven eighths.
+    // turns are three times the narrow ones' at first and grow faster. The
+    // lines the narrow ones find come early (over 2,000 deals of a second
+    // each, none after their first 40,000 positions), so once they have
+    // seen 50,000 positions the full search goes on alone (of a search of
+    // a second it then has 94%).
     Search full(rules, start, limits, options, 0);
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
     double quickTurn = std::max(0.001, limits.seconds / 100);
+    constexpr std::size_t kQuickPositions = 50000;
     for (double turn = quickTurn; now() < deadline; turn *= 1.5, quickTurn *= 1.25) {
         const double quickUntil = std::min(deadline, now() + quickTurn);
-        while (options.quickFirst && !(exhausted[1] && exhausted[2]) && now() < quickUntil) {
+        while (options.quickFirst && !(exhausted[1] && exhausted[2]) && quickPositions < kQuickPositions
+               && now() < quickUntil) {
             const int narrow = round % 2 == 0 ? 2 : 1;
             const std::size_t positions = 4000 * luby(round / 2 + 1);
             const unsigned seed = round++ / 2;
