@@ -92,6 +92,8 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
         }
         return terms[p];
     };
+    // The cards some pile could take now: no other card came from one.
+    const std::uint64_t taken = board.TableauMask();
     for (int p = 0; p < piles; ++p) {
         const Pile& pile = pos.pile(p);
         // Down from the top card, while the cards above i can be picked up
@@ -102,6 +104,7 @@ void PositionsBefore::pilesBefore(const Board& board, std::uint64_t pilesKey, bo
             // card, on top there, must not fit a foundation (with autoplay it
             // would have gone home; without, it is simply not looked for).
             const CardCode bottom = pile.cards[i];
+            if (!((taken >> bottom) & 1)) continue;
             if (i == 0 ? !board.rules().FillsSpace(bottom)
                        : i == pos.down[p] || !board.TableauFits(pile.cards[i - 1], bottom) || board.GoesHome(pile.cards[i - 1]))
                 continue;
