@@ -65,6 +65,7 @@ private:
     bool talonFree() const;
     bool helps(const Move& m) const;
     bool leadsNowhere(const Move& m) const;
+    bool cardsStayHome() const;
     bool holdsAWaitingRun(CardCode c, int depth) const;
     bool helpsStockCard(CardCode c, int to) const;
     // `stockCard`: the card a step from the stock lays, before the presses
@@ -172,15 +173,22 @@ bool Search::helpsStockCard(CardCode c, int to) const
     return m_board.position().pile(to).empty() || holdsAWaitingRun(c, 1);
 }
 
+// When autoplay sends cards home up or down in suit, a card taken from a
+// foundation goes straight back: the only card that fits there is itself.
+bool Search::cardsStayHome() const
+{
+    const Rules& rules = m_board.rules();
+    return rules.autoplay && (rules.foundationOrder == 0 || rules.foundationOrder == 5);
+}
+
 // Moves whose position is one already met by another name: a whole pile
-// carried onto an empty one when piles may be exchanged, and, when autoplay
-// sends cards home up or down in suit, a card taken from a foundation (the
-// only card that fits there is itself, and it goes straight back).
+// carried onto an empty one when piles may be exchanged, and a card taken
+// from a foundation where cards stay home (such moves are not even listed
+// when moves that cannot do better are left out).
 bool Search::leadsNowhere(const Move& m) const
 {
     const Rules& rules = m_board.rules();
-    if (IsFoundation(m.from))
-        return rules.autoplay && (rules.foundationOrder == 0 || rules.foundationOrder == 5);
+    if (IsFoundation(m.from)) return cardsStayHome();
     if (!IsTableau(m.from) || !IsTableau(m.to) || !rules.PilesInterchangeable()) return false;
     const Position& pos = m_board.position();
     return pos.pile(m.to).empty() && pos.pile(m.from).size == m.count;
@@ -296,7 +304,8 @@ void Search::generate()
 
     m_moves.clear();
     for (int p = 0; p < rules.piles; ++p) m_board.AppendCardMoves(p, m_moves);
-    for (int f = kFirstFoundation; f < kPileCount; ++f) m_board.AppendCardMoves(f, m_moves);
+    if (!m_options.prune || !cardsStayHome())
+        for (int f = kFirstFoundation; f < kPileCount; ++f) m_board.AppendCardMoves(f, m_moves);
     const std::size_t nonTalon = m_moves.size();
     m_board.AppendCardMoves(kWaste, m_moves);
     const int reach = talon > 0 && !m_narrow ? stockReach() : 1;
