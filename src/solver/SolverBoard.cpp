@@ -309,11 +309,14 @@ bool Board::MightComeHomeBefore(CardCode c) const
     // Bit i of starts[p]: the run from place i of pile p may be carried to
     // another pile.
     std::array<std::uint64_t, kMaxTableau> starts{};
+    const std::uint64_t taken = TableauMask();
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
         const int lowest = RunBottom(p);
-        for (int i = pile.size - 1; i >= lowest; --i)
-            if (PilesTaking(pile.cards[i]) & ~(1u << p)) starts[p] |= std::uint64_t(1) << i;
+        for (int i = pile.size - 1; i >= lowest; --i) {
+            const CardCode card = pile.cards[i];
+            if (((taken >> card) & 1) && (PilesTaking(card) & ~(1u << p))) starts[p] |= std::uint64_t(1) << i;
+        }
     }
     // Where each tableau card lies: pile and place.
     std::array<std::int8_t, kCards> pileOf, placeOf;
