@@ -24,6 +24,8 @@ private slots:
         QTest::addColumn<int>("capBytes");
         QTest::newRow("at the first size") << (1 << 17);
         QTest::newRow("after growing") << (1 << 20);
+        // From 2 MB the slots are asked for in huge pages.
+        QTest::newRow("grown into huge pages") << (1 << 23);
     }
 
     void growsToItsCapAndFillsItThreeQuarters()
