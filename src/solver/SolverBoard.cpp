@@ -124,11 +124,12 @@ void Board::cardsMoved(int from, int to, const CardCode* cards, int count, bool 
         if (IsFoundation(p)) m_homeStale = true;
         if (IsTableau(p)) m_tableauStale = true;
     }
-    std::uint64_t moved = 0;
-    for (int i = 0; i < count; ++i) moved |= std::uint64_t(1) << cards[i];
-    // The cards of a pile kind they leave, or (on undo) come back to.
+    // The cards of a pile kind they leave, or (on undo) come back to (most
+    // moves stay on the tableau, and change neither).
     const auto update = [&](std::uint64_t& mask, bool inFrom, bool inTo) {
         if (inFrom == inTo) return;
+        std::uint64_t moved = 0;
+        for (int i = 0; i < count; ++i) moved |= std::uint64_t(1) << cards[i];
         if (inFrom != back) mask &= ~moved;
         else mask |= moved;
     };
