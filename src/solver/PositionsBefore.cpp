@@ -19,11 +19,8 @@ std::uint64_t withPile(const Board& board, std::uint64_t pilesKey, bool symmetri
 
 PositionsBefore::PositionsBefore(const Position& start)
 {
-    const auto add = [&](CardCode c) { m_cycle |= std::uint64_t(1) << c; };
-    const Pile& waste = start.pile(kWaste);
-    const Pile& stock = start.pile(kStock);
-    for (int i = 0; i < waste.size; ++i) add(waste.cards[i]);
-    for (int i = stock.size - 1; i >= 0; --i) add(stock.cards[i]);
+    for (int t : {kStock, kWaste})
+        for (int i = 0; i < start.pile(t).size; ++i) m_cycle |= std::uint64_t(1) << start.pile(t).cards[i];
 }
 
 void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talonFree, bool symmetric,

@@ -14,8 +14,7 @@ namespace solver {
 
 class PositionsBefore {
 public:
-    // The stock's cycle as it stands in `start`: cards only leave it, so
-    // this gives the place of every card of it in the positions that follow.
+    // The cards of the stock and waste in `start` (cards only leave them).
     explicit PositionsBefore(const Position& start);
 
     // Adds to `keys` the key (see PositionKey) of positions that reach the
@@ -35,7 +34,7 @@ private:
     void pilesBefore(const Board& board, std::uint64_t pilesKey, bool symmetric, int wasteSize,
                      std::vector<std::uint64_t>& keys) const;
 
-    std::uint64_t m_cycle = 0;  // the cards of the cycle at the start
+    std::uint64_t m_cycle = 0;  // the cards of the stock's cycle at the start
 };
 
 }  // namespace solver

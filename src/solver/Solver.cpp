@@ -338,7 +338,7 @@ void Search::generate()
                 if (m_board.FoundationTakes(f, c)) m_moves.push_back({Move::Cards, kWaste, std::uint8_t(f), 1});
             for (std::size_t i = first; i < m_moves.size(); ++i)
                 if ((!m_narrow || helpsStockCard(c, m_moves[i].to)) && !twinTakesItFirst(m_moves[i]))
-                    addStep(&m_moves[i], k, stepScore(m_moves[i], k), purposeOf(m_moves[i], c));
+                    addStep(&m_moves[i], k, stepScore(m_moves[i], k, c), purposeOf(m_moves[i], c));
         }
     } else if (talon > 0) {
         // Pressing moves nothing until the first card that fits a foundation
@@ -456,11 +456,10 @@ bool Search::paidOff(const Step& taken) const
 // lays no card that goes home (every such card has gone there), so the
 // automatic moves start only with a card it uncovers. The presses before a
 // move show no card that fits a foundation (generate stops short of one),
-// so they send none home: where cards of the stock fit the foundations the
-// presses have been made when their moves are offered, and the card a move
-// from the waste uncovers is the one beneath it; where none fits they are
-// not, and it uncovers none that goes home. Presses alone are tested made
-// (see generate).
+// so they send none home: where cards of the stock fit the foundations, the
+// card a move from the waste uncovers is the one beneath it in the stock's
+// cycle; where none fits, it uncovers none that goes home. Presses alone
+// are tested made (see addPressesHome).
 bool Search::mightPay(const Move* m, int presses) const
 {
     if (!m) return true;
