@@ -74,6 +74,7 @@ private:
     void addPressesHome(int k);
     void addStep(const Move* m, int presses, int score, Purpose why = {});
     int stockReach() const;
+    bool uncoversCardGoingHome(const Move& m) const;
     void addStepsAtStockStops(const Move& m, int reach, Purpose why);
     Purpose purposeOf(const Move& m, int stockCard = -1) const;
     bool twinTakesItFirst(const Move& m) const;
@@ -242,16 +243,20 @@ void Search::addStep(const Move* m, int presses, int score, Purpose why)
 // all talon + 1 when none fits.
 int Search::stockReach() const
 {
-    const Position& pos = m_board.position();
-    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    const int talon = m_board.TalonSize();
     if (!m_board.rules().autoplay) return talon + 1;
     const std::uint64_t home = m_board.HomeMask();
-    const int here = pos.pile(kWaste).size;
-    for (int q = 1; q <= talon; ++q) {
-        const int at = (here + q) % (talon + 1);
-        if (m_board.CycleShows(at, home)) return q;
-    }
+    for (int q = 1; q <= talon; ++q)
+        if (m_board.CycleShows(m_board.PlaceAfterPresses(q), home)) return q;
     return talon + 1;
+}
+
+// Whether the card move m leaves on top of its pile goes home.
+bool Search::uncoversCardGoingHome(const Move& m) const
+{
+    const Pile& src = m_board.position().pile(m.from);
+    const int uncovered = src.size - m.count - 1;
+    return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
 }
 
 // Move m (not from the waste) may be made with the stock at any of the
@@ -264,7 +269,7 @@ int Search::stockReach() const
 void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
 {
     const Position& pos = m_board.position();
-    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    const int talon = m_board.TalonSize();
     const int here = pos.pile(kWaste).size;
     // Carrying the cards of the last move straight back leads to the
     // position before it, which has been seen.
@@ -276,9 +281,7 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     // sends none home: they are those that fit now.
     bool wasteKept = true;
     std::uint64_t home = m_board.HomeMask();
-    const Pile& src = pos.pile(m.from);
-    const int uncovered = src.size - m.count - 1;
-    if (!IsTableau(m.from) || !IsTableau(m.to) || (uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]))) {
+    if (!IsTableau(m.from) || !IsTableau(m.to) || uncoversCardGoingHome(m)) {
         const std::size_t mark = m_board.Mark();
         const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
         m_board.Play(m);
@@ -288,7 +291,7 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     }
     const auto fits = [&](int at) { return m_board.CycleShows(at, home); };
     for (int q = 1; q < reach; ++q) {
-        const int at = (here + q) % (talon + 1);
+        const int at = m_board.PlaceAfterPresses(q);
         const int before = at == 0 ? talon : at - 1;
         if (!m_options.prune || !wasteKept || fits(at) || fits(before))
             addStep(&m, q, stepScore(m, q) - 200, why);
@@ -300,7 +303,7 @@ void Search::generate()
     const Position& pos = m_board.position();
     const Rules& rules = m_board.rules();
     const bool free = talonFree();
-    const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
+    const int talon = m_board.TalonSize();
 
     m_moves.clear();
     for (int p = 0; p < rules.piles; ++p) m_board.AppendCardMoves(p, m_moves);
@@ -344,10 +347,9 @@ void Search::generate()
         // Pressing moves nothing until the first card that fits a foundation
         // shows (and goes home): the cards before it are known without
         // pressing, and the tableau piles that take them stay the same.
-        const int here = pos.pile(kWaste).size;
         const std::uint64_t home = m_board.HomeMask();
         for (int k = 1; k <= talon; ++k) {
-            const int at = (here + k) % (talon + 1);
+            const int at = m_board.PlaceAfterPresses(k);
             if (at == 0) continue;  // the redeal shows no card
             const CardCode c = m_board.CycleCard(at);
             if ((home >> c) & 1) {
@@ -467,14 +469,10 @@ bool Search::mightPay(const Move* m, int presses) const
     if (m->from == kWaste && presses > 0) {
         if (talonFree()) return false;
         // The card beneath the one the presses bring up.
-        const Position& pos = m_board.position();
-        const int talon = pos.pile(kStock).size + pos.pile(kWaste).size;
-        const int at = (pos.pile(kWaste).size + presses) % (talon + 1);
+        const int at = m_board.PlaceAfterPresses(presses);
         return at > 1 && m_board.GoesHome(m_board.CycleCard(at - 1));
     }
-    const Pile& src = m_board.position().pile(m->from);
-    const int uncovered = src.size - m->count - 1;
-    return uncovered >= 0 && m_board.GoesHome(src.cards[uncovered]);
+    return uncoversCardGoingHome(*m);
 }
 
 // The key of the position, searched with every step, from the key of its

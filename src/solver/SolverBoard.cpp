@@ -41,13 +41,15 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
         for (int d = 0; d < kCards; ++d)
             if (SuitOf(CardCode(d)) == SuitOf(CardCode(c)) && place(Rank(CardCode(d))) < place(Rank(CardCode(c))))
                 m_homeFirst[c] |= std::uint64_t(1) << d;
-    for (int c = 0; c < kCards; ++c) m_homeNeeds[c] = m_homeFirst[c] & m_present;
+    // The cards of the position each card's foundation takes before it.
+    std::array<std::uint64_t, kCards> needs{};
+    for (int c = 0; c < kCards; ++c) needs[c] = m_homeFirst[c] & m_present;
     m_homeNext.fill(-1);
     for (int c = 0; c < kCards && m_homeInSuit; ++c)
-        if (((m_present >> c) & 1) && m_homeNeeds[c] == 0) m_firstHome |= std::uint64_t(1) << c;
+        if (((m_present >> c) & 1) && needs[c] == 0) m_firstHome |= std::uint64_t(1) << c;
     for (int c = 0; c < kCards && m_homeInSuit; ++c)
         for (int d = 0; d < kCards; ++d)
-            if (m_homeNeeds[d] == (m_homeNeeds[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
+            if (needs[d] == (needs[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
                 m_homeNext[c] = std::int8_t(d);
 }
 
@@ -194,8 +196,7 @@ bool Board::HasCardNeverHome() const
             for (; go; go &= go - 1) {
                 const auto c = CardCode(__builtin_ctzll(go));
                 home |= bit(c);
-                next &= ~bit(c);
-                if (m_homeNext[c] >= 0) next |= bit(CardCode(m_homeNext[c]));
+                next = nextAfter(next, c);
             }
         }
         if (home == m_present) return false;
@@ -230,8 +231,7 @@ bool Board::HasCardNeverHome() const
                 changed = true;
                 if ((next >> below) & 1) {
                     home |= bit(below);
-                    next &= ~bit(below);
-                    if (m_homeNext[below] >= 0) next |= bit(CardCode(m_homeNext[below]));
+                    next = nextAfter(next, below);
                 }
                 landing |= bit(below);
                 takers |= m_tableauFits[below];
@@ -349,8 +349,7 @@ bool Board::MightComeHomeBefore(CardCode c) const
             const auto r = CardCode(__builtin_ctzll(rest));
             if (!comesUp(r)) continue;
             might |= bit(r);
-            next &= ~bit(r);
-            if (m_homeNext[r] >= 0) next |= bit(CardCode(m_homeNext[r]));
+            next = nextAfter(next, r);
             grew = true;
         }
     }

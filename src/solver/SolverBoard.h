@@ -86,6 +86,11 @@ public:
     // bottom, then the stock from its top), counted from 1; the waste's top
     // card is at the place where the stock stands, its size.
     CardCode CycleCard(int at) const;
+    // The cards of the stock and waste, and the place of the cycle where the
+    // stock stands after n presses from where it stands now (0: the waste
+    // empty, after a redeal).
+    int TalonSize() const { return m_pos.pile(kStock).size + m_pos.pile(kWaste).size; }
+    int PlaceAfterPresses(int n) const { return (m_pos.pile(kWaste).size + n) % (TalonSize() + 1); }
     // Whether the card at place `at` (none at 0) is one of `cards`.
     bool CycleShows(int at, std::uint64_t cards) const { return at > 0 && ((cards >> CycleCard(at)) & 1); }
 
@@ -184,6 +189,12 @@ private:
     // The card that goes home next on each foundation built in suit (the
     // cards home only grow along m_homeNext from them).
     std::uint64_t nextHome() const;
+    // Those next cards once card c (one of them) has gone home.
+    std::uint64_t nextAfter(std::uint64_t next, CardCode c) const
+    {
+        next &= ~(std::uint64_t(1) << c);
+        return m_homeNext[c] >= 0 ? next | std::uint64_t(1) << m_homeNext[c] : next;
+    }
     void refreshTableauMask() const;
     void rehash(int p, int from);
     void redeal();
@@ -208,7 +219,6 @@ private:
     // cards its foundation takes before it.
     std::array<std::uint64_t, kCards> m_parents{};
     std::array<std::uint64_t, kCards> m_homeFirst{};
-    std::array<std::uint64_t, kCards> m_homeNeeds{};  // those of the position
     std::array<std::int8_t, kCards> m_homeNext{};     // the card that goes home after c, or -1
     std::uint64_t m_firstHome = 0;                    // the first card of each suit
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
