@@ -52,10 +52,11 @@ std::size_t VisitedTable::slotOf(std::uint64_t key) const
 VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
 {
     if (key == 0) key = 1;  // 0 marks a free slot
-    // Half full at most while the table may grow (short probe runs); at
-    // the memory cap, three quarters. A key already there is found even
-    // in a full table.
-    if ((m_count + 1) * 2 > m_size) grow();
+    // Three quarters full at most, growing or at the memory cap. The probes
+    // land anywhere in the table, so a smaller table, which more of stays
+    // in the processor's caches, pays for the longer probe runs of a
+    // fuller one. A key already there is found even in a full table.
+    if ((m_count + 1) * 4 > m_size * 3) grow();
     const std::size_t i = slotOf(key);
     if (m_slots[i] == key) return Insert::Known;
     if ((m_count + 1) * 4 > m_size * 3) return Insert::Full;
