@@ -179,20 +179,44 @@ bool Board::HasCardNeverHome() const
     if (!m_homeForGood) freed |= home;
     bool spaceMade = false;
     const std::uint64_t onTableau = m_present & ~m_talonMask & ~m_homeCards;
+    // The card beneath each tableau card, the piles' bottom cards, and the
+    // face-up cards that hold the card above them in a run that may move
+    // with it; and the cards that may move now: from each pile's top down,
+    // as long as each is free or holds the card above it. Nothing beneath a
+    // card that cannot move comes free.
+    std::array<CardCode, kCards> beneath;
+    std::uint64_t bottoms = 0, holding = 0, movable = 0;
     for (int p = 0; p < m_rules.piles; ++p) {
         const Pile& pile = m_pos.pile(p);
-        if (pile.empty()) spaceMade = true;
-        else freed |= bit(pile.top());
+        if (pile.empty()) {
+            spaceMade = true;
+            continue;
+        }
+        bottoms |= bit(pile.cards[0]);
+        CardCode above = pile.top();
+        freed |= bit(above);
+        movable |= bit(above);
+        bool fromTop = true;
+        for (int i = pile.size - 2; i >= 0; --i) {
+            const CardCode c = pile.cards[i];
+            beneath[above] = c;
+            if (m_rules.multi && i >= m_pos.down[p] && tableauFits(c, above)) {
+                holding |= bit(c);
+                if (fromTop) movable |= bit(c);
+            } else {
+                fromTop = false;
+            }
+            above = c;
+        }
     }
     // The free cards a card could be laid on: those on the tableau, and
     // those that could come there themselves, on a space or on such a card;
-    // and the cards that could lie on one of them. Both only grow.
-    std::uint64_t landing = 0, takers = 0;
+    // and the cards that could lie on one of them. Both only grow, as do the
+    // cards that have left their place (each frees the one beneath once).
+    std::uint64_t landing = 0, takers = 0, left = 0;
     std::uint64_t next = nextHome();
-    for (bool changed = true; changed;) {
-        changed = false;
+    for (;;) {
         for (std::uint64_t go; (go = next & freed & ~home) != 0;) {
-            changed = true;
             for (; go; go &= go - 1) {
                 const auto c = CardCode(__builtin_ctzll(go));
                 home |= bit(c);
@@ -205,41 +229,28 @@ bool Board::HasCardNeverHome() const
             landing |= grown;
             for (; grown; grown &= grown - 1) takers |= m_tableauFits[__builtin_ctzll(grown)];
         }
-        std::uint64_t leaving = home | takers | (spaceMade ? m_spaceMask : 0);
-        for (int p = 0; p < m_rules.piles; ++p) {
-            const Pile& pile = m_pos.pile(p);
-            // A card may leave when free, or as the bottom of a run whose
-            // upper part may leave with it; nothing beneath a card that
-            // cannot move comes free.
-            for (int i = pile.size - 1; i >= 0; --i) {
-                const CardCode c = pile.cards[i];
-                const bool movable = ((freed >> c) & 1)
-                                     || (m_rules.multi && i >= m_pos.down[p] && tableauFits(c, pile.cards[i + 1]));
-                if (!movable) break;
-                if (!((leaving >> c) & 1)) continue;
-                if (i == 0) {
-                    if (!spaceMade) changed = true;
-                    spaceMade = true;
-                    leaving |= m_spaceMask;
-                    continue;
-                }
-                const CardCode below = pile.cards[i - 1];
-                if ((freed >> below) & 1) continue;
-                // The card freed goes home or takes cards at once, so that
-                // the scan goes on down the pile with it.
-                freed |= bit(below);
-                changed = true;
-                if ((next >> below) & 1) {
-                    home |= bit(below);
-                    next = nextAfter(next, below);
-                }
-                landing |= bit(below);
-                takers |= m_tableauFits[below];
-                leaving |= home | takers;
+        // A card leaves when it may move and goes home, or some card it may
+        // be laid on is free, or it fills a space and some pile can be emptied.
+        std::uint64_t leave = movable & ~left & (home | takers | (spaceMade ? m_spaceMask : 0));
+        if (!leave) return true;
+        left |= leave;
+        for (; leave; leave &= leave - 1) {
+            const auto c = CardCode(__builtin_ctzll(leave));
+            if ((bottoms >> c) & 1) {
+                spaceMade = true;
+                continue;
+            }
+            const CardCode under = beneath[c];
+            if ((freed >> under) & 1) continue;
+            // It may move, and so may the cards beneath it that hold it.
+            freed |= bit(under);
+            movable |= bit(under);
+            for (CardCode at = under; !((bottoms >> at) & 1) && (((holding | freed) >> beneath[at]) & 1);) {
+                at = beneath[at];
+                movable |= bit(at);
             }
         }
     }
-    return true;
 }
 
 void Board::AppendCardMoves(int from, std::vector<Move>& out) const

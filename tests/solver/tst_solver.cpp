@@ -253,6 +253,10 @@ private slots:
         const QStringList run = {first, "tableau 1: #80 82 73", "tableau 2: 91"};
         QTest::newRow("a run moves as one") << run << true << true << false;
         QTest::newRow("single cards only") << run << false << true << true;
+        // The same run comes free once the ace on it has gone home.
+        const QStringList covered = {first, "tableau 1: #80 82 73 A0", "tableau 2: 91"};
+        QTest::newRow("a run beneath an ace") << covered << true << true << false;
+        QTest::newRow("single cards beneath an ace") << covered << false << true << true;
         // The black 8 of suit 2 is home: with autoplay it stays there, else it
         // may come back onto the red 9.
         const QStringList home = {first, "tableau 1: #80 73", "tableau 2: 91", "foundation 2: A..82"};
