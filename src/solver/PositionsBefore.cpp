@@ -58,12 +58,12 @@ void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talo
 void PositionsBefore::placesBefore(const Board& board, std::uint64_t pilesKey, std::vector<std::uint64_t>& keys) const
 {
     const std::uint64_t talon = board.TalonMask();
-    const std::uint64_t fits = talon & board.HomeMask();
+    const std::uint64_t fits = board.HomePlaces();
     const int places = std::popcount(talon) + 1;
     const int here = board.position().pile(kWaste).size;
     const std::uint64_t mixedTalon = MixKey(talon);
     for (int at = here == 0 ? places - 1 : here - 1; at != here; at = at == 0 ? places - 1 : at - 1) {
-        if (board.CycleShows(at, fits)) break;
+        if ((fits >> at) & 1) break;
         keys.push_back(KeyWithTalonTerm(pilesKey, TalonTermAt(mixedTalon, at)));
     }
 }

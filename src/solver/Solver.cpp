@@ -245,9 +245,9 @@ int Search::stockReach() const
 {
     const int talon = m_board.TalonSize();
     if (!m_board.rules().autoplay) return talon + 1;
-    const std::uint64_t home = m_board.HomeMask();
+    const std::uint64_t places = m_board.HomePlaces();
     for (int q = 1; q <= talon; ++q)
-        if (m_board.CycleShows(m_board.PlaceAfterPresses(q), home)) return q;
+        if ((places >> m_board.PlaceAfterPresses(q)) & 1) return q;
     return talon + 1;
 }
 
@@ -280,16 +280,19 @@ void Search::addStepsAtStockStops(const Move& m, int reach, Purpose why)
     // A move between tableau piles that uncovers no card a foundation takes
     // sends none home: they are those that fit now.
     bool wasteKept = true;
-    std::uint64_t home = m_board.HomeMask();
+    std::uint64_t places = m_board.HomePlaces();
     if (!IsTableau(m.from) || !IsTableau(m.to) || uncoversCardGoingHome(m)) {
         const std::size_t mark = m_board.Mark();
         const CardCode top = pos.pile(kWaste).empty() ? CardCode(0) : pos.pile(kWaste).top();
         m_board.Play(m);
         wasteKept = pos.pile(kWaste).size == here && (here == 0 || pos.pile(kWaste).top() == top);
-        home = m_board.HomeMask();
+        const std::uint64_t home = m_board.HomeMask();
         m_board.UndoTo(mark);
+        // The stock's cards are the same (unless the waste's top went home,
+        // when the places are not looked at).
+        if (wasteKept && home != m_board.HomeMask()) places = m_board.CyclePlaces(home);
     }
-    const auto fits = [&](int at) { return m_board.CycleShows(at, home); };
+    const auto fits = [&](int at) { return (places >> at) & 1; };
     for (int q = 1; q < reach; ++q) {
         const int at = m_board.PlaceAfterPresses(q);
         const int before = at == 0 ? talon : at - 1;

@@ -72,6 +72,16 @@ CardCode Board::CycleCard(int at) const
     return stock.cards[stock.size - (at - waste.size)];
 }
 
+std::uint64_t Board::CyclePlaces(std::uint64_t cards) const
+{
+    const Pile& waste = m_pos.pile(kWaste);
+    const Pile& stock = m_pos.pile(kStock);
+    std::uint64_t places = 0;
+    for (int i = 0; i < waste.size; ++i) places |= ((cards >> waste.cards[i]) & 1) << (i + 1);
+    for (int i = 1; i <= stock.size; ++i) places |= ((cards >> stock.cards[stock.size - i]) & 1) << (waste.size + i);
+    return places;
+}
+
 int Board::PickUp(int p, int pos) const
 {
     const Pile& pile = m_pos.pile(p);

@@ -91,8 +91,22 @@ public:
     // empty, after a redeal).
     int TalonSize() const { return m_pos.pile(kStock).size + m_pos.pile(kWaste).size; }
     int PlaceAfterPresses(int n) const { return (m_pos.pile(kWaste).size + n) % (TalonSize() + 1); }
-    // Whether the card at place `at` (none at 0) is one of `cards`.
-    bool CycleShows(int at, std::uint64_t cards) const { return at > 0 && ((cards >> CycleCard(at)) & 1); }
+    // Bit `at`: the card at that place of the cycle is one of `cards`.
+    // Pressing keeps every card at its place; one leaving the cycle moves
+    // those after it one place down.
+    std::uint64_t CyclePlaces(std::uint64_t cards) const;
+    // The places of the cards that fit a foundation (kept until the stock's
+    // cards or the foundations' change).
+    std::uint64_t HomePlaces() const
+    {
+        const std::uint64_t home = HomeMask();
+        if (home != m_placesHome || m_talonMask != m_placesTalon) {
+            m_placesHome = home;
+            m_placesTalon = m_talonMask;
+            m_homePlaces = CyclePlaces(home);
+        }
+        return m_homePlaces;
+    }
 
     // A card that can never reach its foundation, so that the position is
     // lost: it lies on a card its foundation needs first (or on face-down
@@ -235,6 +249,8 @@ private:
     mutable std::array<std::int8_t, kCards> m_pileOfTop{};
     mutable unsigned m_spaces = 0;
     std::uint64_t m_talonMask = 0;
+    // HomePlaces for these cards of the stock and foundations' cards.
+    mutable std::uint64_t m_placesTalon = ~std::uint64_t(0), m_placesHome = 0, m_homePlaces = 0;
     std::uint64_t m_homeCards = 0;  // the cards on the foundations
     std::uint64_t m_present = 0;    // every card of the position
     // Entry i of pile p: the hash of its lowest i cards.

@@ -334,6 +334,43 @@ private slots:
         }
     }
 
+    // The places of the stock's cycle whose cards fit a foundation, kept
+    // between calls, follow every press, redeal, card laid or sent home and
+    // undo: over random play they equal the places read card by card.
+    void homePlacesFollowTheCycle()
+    {
+        m_table = TableFixture::FreshSession();
+        QRandomGenerator rng(11);
+        int checked = 0;
+        for (const bool autoplay : {true, false}) {
+            for (int deal = 1; deal <= 10; ++deal) {
+                QString error;
+                QVERIFY2(DealByName(QStringLiteral("Klondike"), deal, error), qPrintable(error));
+                Board board(RulesOf(app::definitions().Definition(), autoplay),
+                            PositionOfTable(app::table(), app::layout()));
+                board.Settle();
+                const auto check = [&] {
+                    std::uint64_t expected = 0;
+                    for (int at = 1; at <= board.TalonSize(); ++at)
+                        if (board.GoesHome(board.CycleCard(at))) expected |= std::uint64_t(1) << at;
+                    QCOMPARE(board.HomePlaces(), expected);
+                    ++checked;
+                };
+                for (int played = 0; played < 150 && !board.position().Won(); ++played) {
+                    check();
+                    const std::vector<Move> legal = board.LegalMoves();
+                    if (legal.empty()) break;
+                    const std::size_t mark = board.Mark();
+                    board.Play(legal[rng.bounded(int(legal.size()))]);
+                    check();
+                    // Now and then a move is taken back.
+                    if (rng.bounded(4) == 0) board.UndoTo(mark);
+                }
+            }
+        }
+        QVERIFY(checked > 1000);
+    }
+
     // Part of a run carried from a card onto its twin (the card that takes
     // the same cards) is told apart from the other moves between piles; the
     // search makes such a shift only to send home the card it uncovers or
