@@ -86,7 +86,7 @@ private:
     bool worseThanAClosedOne(std::uint64_t piles);
     void generate();
     bool timeUp();
-    bool lost(std::uint64_t piles);
+    bool lost(std::uint64_t piles, bool homeChanged = true);
     bool plainShuffle(std::size_t mark, const Step& step) const;
     void push(std::size_t mark, const Step& taken, std::uint64_t plain);
 
@@ -527,14 +527,19 @@ bool Search::worseThanAClosedOne(std::uint64_t piles)
     return false;
 }
 
-// A card that can never go home (the cheap test first). The tests look at
-// the tableau and foundation piles alone (the stock and waste hold the other
-// cards), so their answer is kept by the piles' key for the positions that
-// differ only in where the stock stands or in why they were reached.
-bool Search::lost(std::uint64_t piles)
+// A card that can never go home. The tests look at the tableau and
+// foundation piles alone (the stock and waste hold the other cards), so
+// their answer is kept by the piles' key for the positions that differ only
+// in where the stock stands or in why they were reached. The wider test
+// finds every card the cheap one finds, which only saves its cost, and only
+// where cards have gone home since the position before (`homeChanged`):
+// other steps turn cards or lay them on face-up ones, which leaves the cheap
+// test fewer cards to look at, each on the same cards as before.
+bool Search::lost(std::uint64_t piles, bool homeChanged)
 {
-    return m_options.prune
-           && m_lostAnswers.Get(piles, [&] { return m_board.HasStuckCard() || m_board.HasCardNeverHome(); });
+    return m_options.prune && m_lostAnswers.Get(piles, [&] {
+               return (homeChanged && m_board.HasStuckCard()) || m_board.HasCardNeverHome();
+           });
 }
 
 // A step that only carried cards from one tableau pile to another, turning
@@ -594,6 +599,7 @@ Result Search::Run(double deadline)
         if (timeUp()) return finish(Verdict::Unknown);
         Step step = m_pool[top.next++].step;
         const std::size_t mark = m_board.Mark();
+        const std::uint64_t homeBefore = m_board.HomeCards();
         // Only the last press of a step with no move may send a card home.
         if (step.hasMove) {
             m_board.PressQuietly(step.presses);
@@ -634,7 +640,7 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost(piles))
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost(piles, m_board.HomeCards() != homeBefore))
             || worseThanAClosedOne(piles)) {
             m_board.UndoTo(mark);
             continue;

@@ -151,6 +151,7 @@ public:
     // built in suit.
     bool MightComeHomeBefore(CardCode c) const;
     bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
+    std::uint64_t HomeCards() const { return m_homeCards; }
     // Some card that may lie on c is face up where a move could bring it:
     // in the stock or waste, on the tableau, or (without autoplay) on top of
     // a foundation pile.
