@@ -301,7 +301,18 @@ bool Board::MightGoHomeNextStep(CardCode c) const
 {
     if (!m_homeInSuit) return true;
     const std::uint64_t needed = m_homeFirst[c] & ~m_homeCards;
-    if (!needed) return true;
+    return !needed || !(needed & hiddenForAStep());
+}
+
+std::uint64_t Board::hiddenForAStep() const
+{
+    // The face-down cards of a pile never change but for their number, so
+    // the numbers and the cards home tell the answer.
+    if (m_hiddenKnown && m_pos.down == m_hiddenDown && m_homeCards == m_hiddenHome) return m_hidden;
+    m_hiddenKnown = true;
+    m_hiddenDown = m_pos.down;
+    m_hiddenHome = m_homeCards;
+    m_hidden = 0;
     // A face-down card shows within one step only when every face-down card
     // above it goes home in that step, which none can that needs a card
     // still beneath it in the same pile.
@@ -313,13 +324,12 @@ bool Board::MightGoHomeNextStep(CardCode c) const
             beneath &= ~(std::uint64_t(1) << pile.cards[i]);
             if (m_homeFirst[pile.cards[i + 1]] & ~m_homeCards & (beneath | (std::uint64_t(1) << pile.cards[i]))) {
                 // Nothing from index i down can show in one step.
-                for (int j = 0; j <= i; ++j)
-                    if ((needed >> pile.cards[j]) & 1) return false;
+                for (int j = 0; j <= i; ++j) m_hidden |= std::uint64_t(1) << pile.cards[j];
                 break;
             }
         }
     }
-    return true;
+    return m_hidden;
 }
 
 bool Board::MightComeHomeBefore(CardCode c) const

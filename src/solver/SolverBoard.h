@@ -201,6 +201,9 @@ private:
     void moveCards(int from, int to, int count);
     void cardsMoved(int from, int to, const CardCode* cards, int count, bool back);
     void refreshHomeMask() const;
+    // The cards that cannot show within one step (see MightGoHomeNextStep),
+    // kept for the face-down counts and cards home they were found for.
+    std::uint64_t hiddenForAStep() const;
     // The card that goes home next on each foundation built in suit (the
     // cards home only grow along m_homeNext from them).
     std::uint64_t nextHome() const;
@@ -250,6 +253,9 @@ private:
     mutable std::array<std::int8_t, kCards> m_pileOfTop{};
     mutable unsigned m_spaces = 0;
     std::uint64_t m_talonMask = 0;
+    mutable bool m_hiddenKnown = false;
+    mutable std::array<std::uint8_t, kMaxTableau> m_hiddenDown{};
+    mutable std::uint64_t m_hiddenHome = 0, m_hidden = 0;
     // HomePlaces for these cards of the stock and foundations' cards.
     mutable std::uint64_t m_placesTalon = ~std::uint64_t(0), m_placesHome = 0, m_homePlaces = 0;
     std::uint64_t m_homeCards = 0;  // the cards on the foundations

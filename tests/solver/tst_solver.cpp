@@ -334,10 +334,12 @@ private slots:
         }
     }
 
-    // The places of the stock's cycle whose cards fit a foundation, kept
-    // between calls, follow every press, redeal, card laid or sent home and
-    // undo: over random play they equal the places read card by card.
-    void homePlacesFollowTheCycle()
+    // Answers the board keeps between calls follow every press, redeal,
+    // card laid, turned or sent home and undo: over random play, the places
+    // of the stock's cycle whose cards fit a foundation equal those read
+    // card by card, and which cards might go home in the next step equals
+    // what a new board of the same position says.
+    void keptAnswersFollowThePlay()
     {
         m_table = TableFixture::FreshSession();
         QRandomGenerator rng(11);
@@ -349,11 +351,15 @@ private slots:
                 Board board(RulesOf(app::definitions().Definition(), autoplay),
                             PositionOfTable(app::table(), app::layout()));
                 board.Settle();
+                const Rules rules = board.rules();
                 const auto check = [&] {
                     std::uint64_t expected = 0;
                     for (int at = 1; at <= board.TalonSize(); ++at)
                         if (board.GoesHome(board.CycleCard(at))) expected |= std::uint64_t(1) << at;
                     QCOMPARE(board.HomePlaces(), expected);
+                    const Board fresh(rules, board.position());
+                    for (int c = 0; c < kCards; ++c)
+                        QCOMPARE(board.MightGoHomeNextStep(CardCode(c)), fresh.MightGoHomeNextStep(CardCode(c)));
                     ++checked;
                 };
                 for (int played = 0; played < 150 && !board.position().Won(); ++played) {
