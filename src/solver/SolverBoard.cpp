@@ -51,6 +51,16 @@ Board::Board(const Rules& rules, const Position& start) : m_rules(rules), m_pos(
         for (int d = 0; d < kCards; ++d)
             if (needs[d] == (needs[c] | (std::uint64_t(1) << c)) && ((m_present >> d) & 1))
                 m_homeNext[c] = std::int8_t(d);
+    // Where each card goes home right after the card one below it, the
+    // place just past the end of its foundation's cards.
+    m_homeRunsUp = m_homeInSuit;
+    for (int c = 0; c < kCards; ++c)
+        if (m_homeNext[c] >= 0 && m_homeNext[c] != c + 1) m_homeRunsUp = false;
+    for (int c = 0; c < kCards && m_homeRunsUp; ++c) {
+        int last = c;
+        while (m_homeNext[last] >= 0) last = m_homeNext[last];
+        m_runEnd[c] = std::uint8_t(last + 1);
+    }
 }
 
 void Board::rehash(int p, int from)
@@ -226,11 +236,22 @@ bool Board::HasCardNeverHome() const
     std::uint64_t landing = 0, takers = 0, left = 0;
     std::uint64_t next = nextHome();
     for (;;) {
-        for (std::uint64_t go; (go = next & freed & ~home) != 0;) {
-            for (; go; go &= go - 1) {
-                const auto c = CardCode(__builtin_ctzll(go));
-                home |= bit(c);
-                next = nextAfter(next, c);
+        if (m_homeRunsUp) {
+            // The free cards from each foundation's next one up go home at once.
+            for (std::uint64_t go = next & freed; go; go &= go - 1) {
+                const int n = __builtin_ctzll(go);
+                const int run = std::min(__builtin_ctzll(~(freed >> n)), m_runEnd[n] - n);
+                home |= ((std::uint64_t(1) << run) - 1) << n;
+                next &= ~bit(CardCode(n));
+                if (n + run < m_runEnd[n]) next |= std::uint64_t(1) << (n + run);
+            }
+        } else {
+            for (std::uint64_t go; (go = next & freed & ~home) != 0;) {
+                for (; go; go &= go - 1) {
+                    const auto c = CardCode(__builtin_ctzll(go));
+                    home |= bit(c);
+                    next = nextAfter(next, c);
+                }
             }
         }
         if (home == m_present) return false;

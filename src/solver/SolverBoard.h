@@ -239,6 +239,10 @@ private:
     std::array<std::uint64_t, kCards> m_homeFirst{};
     std::array<std::int8_t, kCards> m_homeNext{};     // the card that goes home after c, or -1
     std::uint64_t m_firstHome = 0;                    // the first card of each suit
+    // Every card goes home right after the card whose code is one less, up
+    // to its foundation's last card, before place m_runEnd[c].
+    bool m_homeRunsUp = false;
+    std::array<std::uint8_t, kCards> m_runEnd{};
     bool m_homeInSuit = false;     // foundations up or down in suit: the test applies
     bool m_homeForGood = false;    // and with autoplay, a card home stays there
     std::vector<Change> m_log;
