@@ -714,16 +714,17 @@ Result Solve(const Rules& rules, const Position& start, const Limits& limits,
     // full search, continued turn after turn, is the one that can prove a
     // deal lost, and it finds most of the lines the narrow ones miss: its
     // turns are three times the narrow ones' at first and grow faster. The
-    // narrow ones are for the short searches (a hint, a sample of deals),
-    // which they end sooner: over 3,000 deals of a second each, they
-    // decided none the full search alone left undecided. So once they have
-    // seen 20,000 positions the full search goes on alone, with nearly all
-    // of a long search's time.
+    // lines the narrow ones find come early (over 2,000 deals of a second
+    // each, none after their first 40,000 positions), so once they have
+    // seen 50,000 positions the full search goes on alone (of a search of
+    // a second it then has 94%). Over deals of Klondike they decide no
+    // more deals at 1 s than the full search alone, but in Excel they win
+    // some after 20,000 positions.
     Search full(rules, start, limits, options, 0);
     bool exhausted[3] = {false, false, false};
     unsigned round = 0;
     double quickTurn = std::max(0.001, limits.seconds / 100);
-    constexpr std::size_t kQuickPositions = 20000;
+    constexpr std::size_t kQuickPositions = 50000;
     for (double turn = quickTurn; now() < deadline; turn *= 1.5, quickTurn *= 1.25) {
         const double quickUntil = std::min(deadline, now() + quickTurn);
         while (options.quickFirst && !(exhausted[1] && exhausted[2]) && quickPositions < kQuickPositions
