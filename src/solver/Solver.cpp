@@ -531,10 +531,11 @@ bool Search::worseThanAClosedOne(std::uint64_t piles)
 // foundation piles alone (the stock and waste hold the other cards), so
 // their answer is kept by the piles' key for the positions that differ only
 // in where the stock stands or in why they were reached. The wider test
-// finds every card the cheap one finds, which only saves its cost, and only
-// where cards have gone home since the position before (`homeChanged`):
-// other steps turn cards or lay them on face-up ones, which leaves the cheap
-// test fewer cards to look at, each on the same cards as before.
+// finds every card the cheap one finds, so the cheap one only saves its
+// cost, and is asked only where cards have gone home since the position
+// before (`homeChanged`): a step that sends none turns cards or lays them on
+// face-up ones, which leaves the cheap test fewer cards to look at, each
+// lying on the same cards, so it finds none the position before did not.
 bool Search::lost(std::uint64_t piles, bool homeChanged)
 {
     return m_options.prune && m_lostAnswers.Get(piles, [&] {
@@ -640,7 +641,8 @@ Result Search::Run(double deadline)
             m_over = true;
             return finish(m_verdict = Verdict::Unknown);
         }
-        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost(piles, m_board.HomeCards() != homeBefore))
+        const bool homeChanged = m_board.HomeCards() != homeBefore;
+        if (added == VisitedTable::Insert::Known || (!plainShuffle(mark, step) && lost(piles, homeChanged))
             || worseThanAClosedOne(piles)) {
             m_board.UndoTo(mark);
             continue;

@@ -257,6 +257,8 @@ private:
     mutable std::array<std::int8_t, kCards> m_pileOfTop{};
     mutable unsigned m_spaces = 0;
     std::uint64_t m_talonMask = 0;
+    // hiddenForAStep's answer, and the face-down counts and cards home it
+    // was found for.
     mutable bool m_hiddenKnown = false;
     mutable std::array<std::uint8_t, kMaxTableau> m_hiddenDown{};
     mutable std::uint64_t m_hiddenHome = 0, m_hidden = 0;
