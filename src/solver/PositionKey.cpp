@@ -6,6 +6,9 @@ std::uint64_t PilesKey(const Board& board, bool symmetric)
 {
     std::uint64_t key = 0x1234567;
     for (int p = 0; p < board.rules().piles; ++p) key += PileTerm(board, symmetric, p, board.PileHash(p));
+    // Foundations built in suit in one order hold, each, the first cards of
+    // one suit: where their order does not count, the cards home tell them.
+    if (symmetric && board.HomeInSuit()) return key + MixKey(board.HomeCards() ^ 0x84222325CBF29CE4ull);
     for (int f = 0; f < kFoundations; ++f)
         key += MixKey((board.PileHash(kFirstFoundation + f) ^ 0x84222325CBF29CE4ull)
                    + (symmetric ? 0 : std::uint64_t(f + kMaxTableau) << 48));

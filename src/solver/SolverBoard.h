@@ -152,6 +152,8 @@ public:
     bool MightComeHomeBefore(CardCode c) const;
     bool IsHome(CardCode c) const { return (m_homeCards >> c) & 1; }
     std::uint64_t HomeCards() const { return m_homeCards; }
+    // Foundations are built up or down in suit, each suit's cards in one order.
+    bool HomeInSuit() const { return m_homeInSuit; }
     // Some card that may lie on c is face up where a move could bring it:
     // in the stock or waste, on the tableau, or (without autoplay) on top of
     // a foundation pile.
