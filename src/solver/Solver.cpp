@@ -86,7 +86,7 @@ private:
     bool worseThanAClosedOne(std::uint64_t piles);
     void generate();
     bool timeUp();
-    bool lost(std::uint64_t piles, bool homeChanged = true);
+    bool lost(std::uint64_t piles, bool homeChanged);
     bool plainShuffle(std::size_t mark, const Step& step) const;
     void push(std::size_t mark, const Step& taken, std::uint64_t plain);
 
@@ -350,21 +350,18 @@ void Search::generate()
         // Pressing moves nothing until the first card that fits a foundation
         // shows (and goes home): the cards before it are known without
         // pressing, and the tableau piles that take them stay the same.
-        const std::uint64_t home = m_board.HomeMask();
-        for (int k = 1; k <= talon; ++k) {
+        const int shows = m_narrow ? stockReach() : reach;
+        for (int k = 1; k < shows; ++k) {
             const int at = m_board.PlaceAfterPresses(k);
             if (at == 0) continue;  // the redeal shows no card
             const CardCode c = m_board.CycleCard(at);
-            if ((home >> c) & 1) {
-                addPressesHome(k);
-                break;
-            }
             for (unsigned to = m_board.PilesTaking(c); to; to &= to - 1) {
                 const Move m{Move::Cards, kWaste, std::uint8_t(std::countr_zero(to)), 1};
                 if ((!m_narrow || helpsStockCard(c, m.to)) && !twinTakesItFirst(m))
                     addStep(&m, k, stepScore(m, k, c), purposeOf(m, c));
             }
         }
+        if (shows <= talon) addPressesHome(shows);
     }
 }
 
@@ -583,7 +580,7 @@ Result Search::Run(double deadline)
         m_settled = m_board.position();
         if (m_board.position().Won()) return finish(m_verdict = Verdict::Winnable);
         const std::uint64_t piles = PilesKey(m_board, m_symmetric);
-        if (lost(piles)) return finish(m_verdict = Verdict::NotWinnable);
+        if (lost(piles, true)) return finish(m_verdict = Verdict::NotWinnable);
         const std::uint64_t plain = plainKey(piles);
         m_visited.Add(plain);
         push(m_board.Mark(), Step{}, plain);

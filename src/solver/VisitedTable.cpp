@@ -56,10 +56,11 @@ VisitedTable::Insert VisitedTable::Add(std::uint64_t key)
     // land anywhere in the table, so a smaller table, which more of stays
     // in the processor's caches, pays for the longer probe runs of a
     // fuller one. A key already there is found even in a full table.
-    if ((m_count + 1) * 4 > m_size * 3) grow();
+    const auto crowded = [&] { return (m_count + 1) * 4 > m_size * 3; };
+    if (crowded()) grow();
     const std::size_t i = slotOf(key);
     if (m_slots[i] == key) return Insert::Known;
-    if ((m_count + 1) * 4 > m_size * 3) return Insert::Full;
+    if (crowded()) return Insert::Full;
     m_slots[i] = key;
     ++m_count;
     return Insert::Added;
