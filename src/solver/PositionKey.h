@@ -30,9 +30,15 @@ std::uint64_t PilesKey(const Board& board, bool symmetric);
 // The term of tableau pile p with the given hash (to exchange one pile for
 // another): the hash mixed with the pile's place, or, where piles may be
 // exchanged, without it, so that the order of the piles does not count.
+// The face-down count is the pile's own unless given (a pile as a move
+// would leave it).
+inline std::uint64_t PileTerm(bool symmetric, int p, std::uint64_t hash, int down)
+{
+    return MixKey(hash + std::uint64_t(down) * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+}
 inline std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::uint64_t hash)
 {
-    return MixKey(hash + board.position().down[p] * 131ull + (symmetric ? 0 : std::uint64_t(p) << 48));
+    return PileTerm(symmetric, p, hash, board.position().down[p]);
 }
 
 // Then, with the piles, the cards of the stock and waste and, where it
