@@ -4,6 +4,7 @@
 #include "solver/AnswerCache.h"
 #include "solver/PositionKey.h"
 #include "solver/PositionsBefore.h"
+#include "solver/StepKeys.h"
 #include "solver/VisitedTable.h"
 
 #include <algorithm>
@@ -41,11 +42,6 @@ struct Frame {
     std::uint64_t piles;           // the key of its piles (PilesKey)
 };
 
-// The keys of the position a step leads to, when they are known before it
-// is made (see Search::foresee).
-struct Foreseen {
-    std::uint64_t piles, plain;
-};
 
 // What a step that pays off only in the next step is for (see purposeOf).
 struct Purpose {
@@ -95,7 +91,6 @@ private:
     bool timeUp();
     bool lost(std::uint64_t piles, bool homeChanged);
     bool plainShuffle(std::size_t mark, const Step& step) const;
-    std::optional<Foreseen> foresee(const Step& step, std::uint64_t piles) const;
     void push(std::size_t mark, const Step& taken, std::uint64_t piles, std::uint64_t plain);
 
     Board m_board;
@@ -108,7 +103,7 @@ private:
     unsigned m_seed;    // not 0: moves of near scores are tried in an order of its own
     std::size_t m_maxPositions;
     std::vector<ScoredStep> m_pool;
-    std::vector<std::optional<Foreseen>> m_ahead;  // for each step of the pool
+    std::vector<std::optional<StepKeys>> m_ahead;  // for each step of the pool (KeysAfterStep)
     std::vector<Move> m_moves;
     unsigned m_ticks = 0;
     std::vector<Frame> m_stack;
@@ -561,44 +556,6 @@ bool Search::plainShuffle(std::size_t mark, const Step& step) const
     return m_board.Reverses(back, mark);
 }
 
-// A step that makes no automatic move changes nothing but the piles its
-// cards leave and land on (and the stock's place and cards): the keys of
-// the position it leads to follow from this position's without making it.
-// Such a step carries cards between tableau piles, uncovering none that
-// goes home, or lays a card of the stock or waste on the tableau, leaving
-// none on top of the waste that goes home. Nothing otherwise (a step the
-// keys cannot be foreseen for).
-std::optional<Foreseen> Search::foresee(const Step& step, std::uint64_t piles) const
-{
-    const Move& m = step.move;
-    if (!step.hasMove || !IsTableau(m.to) || (m.from != kWaste && !IsTableau(m.from))) return std::nullopt;
-    const Position& pos = m_board.position();
-    // The waste's size after the presses; its top card may go home, and a
-    // move from the waste uncovers the card beneath it.
-    int waste = m_board.PlaceAfterPresses(step.presses);
-    std::uint64_t talon = m_board.TalonMask();
-    std::uint64_t onto = m_board.PileHash(m.to);
-    if (m.from == kWaste) {
-        if (waste == 0) return std::nullopt;
-        const CardCode c = m_board.CycleCard(waste--);
-        if (m_board.GoesHome(c)) return std::nullopt;
-        talon &= ~(std::uint64_t(1) << c);
-        onto = Board::HashWith(onto, c);
-    } else {
-        const Pile& src = pos.pile(m.from);
-        const int start = src.size - m.count;
-        if (start > 0 && m_board.GoesHome(src.cards[start - 1])) return std::nullopt;
-        for (int i = start; i < src.size; ++i) onto = Board::HashWith(onto, src.cards[i]);
-        const int down = pos.down[m.from] - (start > 0 && start == pos.down[m.from] ? 1 : 0);
-        piles += PileTerm(m_symmetric, m.from, m_board.PileHash(m.from, start), down)
-                 - PileTerm(m_board, m_symmetric, m.from, m_board.PileHash(m.from));
-    }
-    if (waste > 0 && m_board.GoesHome(m_board.CycleCard(waste))) return std::nullopt;
-    piles += PileTerm(m_board, m_symmetric, m.to, onto) - PileTerm(m_board, m_symmetric, m.to, m_board.PileHash(m.to));
-    const bool free = m_narrow || !m_board.rules().autoplay || (talon & m_board.HomeMask()) == 0;
-    return Foreseen{piles, KeyWithTalon(piles, talon, free ? -1 : waste)};
-}
-
 bool Search::timeUp()
 {
     if (m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) return true;
@@ -644,10 +601,11 @@ Result Search::Run(double deadline)
         if (timeUp()) return finish(Verdict::Unknown);
         const std::size_t at = top.next++;
         Step step = m_pool[at].step;
-        // The next step's key is asked for now, to be at hand when needed.
+        // The memory of the next step's key is fetched now, to be at hand.
         if (at + 1 < top.end && m_ahead[at + 1]) m_visited.Prefetch(m_ahead[at + 1]->plain);
-        // A step to a position seen is left out below, whatever it is for.
-        const std::optional<Foreseen> ahead = m_ahead[at];
+        // A step known to lead to a position seen is left out unmade: made,
+        // it would be left out below, whatever it is for.
+        const std::optional<StepKeys> ahead = m_ahead[at];
         if (ahead && m_visited.Contains(ahead->plain)) continue;
         const std::size_t mark = m_board.Mark();
         const std::uint64_t homeBefore = m_board.HomeCards();
@@ -724,7 +682,8 @@ void Search::push(std::size_t mark, const Step& taken, std::uint64_t piles, std:
         m_pool[j] = s;
     }
     m_ahead.resize(m_pool.size());
-    for (std::size_t i = begin; i < m_pool.size(); ++i) m_ahead[i] = foresee(m_pool[i].step, piles);
+    for (std::size_t i = begin; i < m_pool.size(); ++i)
+        m_ahead[i] = KeysAfterStep(m_board, piles, m_pool[i].step, m_symmetric, m_narrow != 0);
     if (begin < m_pool.size() && m_ahead[begin]) m_visited.Prefetch(m_ahead[begin]->plain);
     m_stack.push_back({begin, m_pool.size(), begin, mark, taken, plain, piles});
 }

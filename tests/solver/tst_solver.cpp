@@ -12,6 +12,7 @@
 #include "solver/PositionKey.h"
 #include "solver/PositionsBefore.h"
 #include "solver/Solver.h"
+#include "solver/StepKeys.h"
 #include "solver/TablePosition.h"
 #include "support/TableFixture.h"
 #include "support/TestMain.h"
@@ -375,6 +376,65 @@ private slots:
             }
         }
         QVERIFY(checked > 1000);
+    }
+
+    // The keys of a step worked out before it is made equal those of the
+    // position it leads to, over random play in games of different rules,
+    // with the stock pressed any number of times first; and they are worked
+    // out for most steps between piles and from the stock.
+    void keysFollowTheStep()
+    {
+        m_table = TableFixture::FreshSession();
+        QRandomGenerator rng(5);
+        int foreseen = 0, steps = 0;
+        for (const char* game : {"Klondike", "Excel", "Lawn"}) {
+            for (const bool autoplay : {true, false}) {
+                for (int deal = 1; deal <= 6; ++deal) {
+                    QString error;
+                    QVERIFY2(DealByName(QString::fromLatin1(game), deal, error), qPrintable(error));
+                    Board board(RulesOf(app::definitions().Definition(), autoplay),
+                                PositionOfTable(app::table(), app::layout()));
+                    board.Settle();
+                    for (int played = 0; played < 80 && !board.position().Won(); ++played) {
+                        for (const bool symmetric : {false, board.rules().PilesInterchangeable()}) {
+                            for (const bool anyPlace : {false, true}) {
+                                const std::uint64_t piles = PilesKey(board, symmetric);
+                                for (int presses = 0; presses <= board.TalonSize(); presses += 1 + rng.bounded(4)) {
+                                    const std::size_t mark = board.Mark();
+                                    board.PressQuietly(presses);
+                                    const std::vector<Move> moves = board.LegalMoves();
+                                    board.UndoTo(mark);
+                                    for (const Move& m : moves) {
+                                        if (m.kind != Move::Cards || !IsTableau(m.to)) continue;
+                                        Step step;
+                                        step.presses = std::uint16_t(presses);
+                                        step.hasMove = true;
+                                        step.move = m;
+                                        const std::optional<StepKeys> keys =
+                                            KeysAfterStep(board, piles, step, symmetric, anyPlace);
+                                        ++steps;
+                                        if (!keys) continue;
+                                        ++foreseen;
+                                        board.PressQuietly(presses);
+                                        QCOMPARE(board.Play(m), 0);
+                                        const bool placeFree = anyPlace || !board.rules().autoplay
+                                                               || (board.TalonMask() & board.HomeMask()) == 0;
+                                        QCOMPARE(keys->piles, PilesKey(board, symmetric));
+                                        QCOMPARE(keys->plain, PositionKey(board, placeFree, symmetric));
+                                        board.UndoTo(mark);
+                                    }
+                                }
+                            }
+                        }
+                        const std::vector<Move> legal = board.LegalMoves();
+                        if (legal.empty()) break;
+                        board.Play(legal[rng.bounded(int(legal.size()))]);
+                    }
+                }
+            }
+        }
+        QVERIFY(steps > 10000);
+        QVERIFY(foreseen * 2 > steps);
     }
 
     // Part of a run carried from a card onto its twin (the card that takes
