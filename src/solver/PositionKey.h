@@ -41,6 +41,18 @@ inline std::uint64_t PileTerm(const Board& board, bool symmetric, int p, std::ui
     return PileTerm(symmetric, p, hash, board.position().down[p]);
 }
 
+// The piles key with tableau pile p as it stands exchanged for a pile of
+// the given hash and face-down count (the pile's own unless given).
+inline std::uint64_t WithPile(const Board& board, std::uint64_t pilesKey, bool symmetric, int p,
+                              std::uint64_t hash, int down)
+{
+    return pilesKey - PileTerm(board, symmetric, p, board.PileHash(p)) + PileTerm(symmetric, p, hash, down);
+}
+inline std::uint64_t WithPile(const Board& board, std::uint64_t pilesKey, bool symmetric, int p, std::uint64_t hash)
+{
+    return WithPile(board, pilesKey, symmetric, p, hash, board.position().down[p]);
+}
+
 // Then, with the piles, the cards of the stock and waste and, where it
 // matters (not -1), how many lie in the waste; that part alone, for many
 // keys with the same stock and waste; and the two put together.

@@ -7,16 +7,6 @@
 
 namespace solver {
 
-namespace {
-
-// The piles key with pile p's hash replaced.
-std::uint64_t withPile(const Board& board, std::uint64_t pilesKey, bool symmetric, int p, std::uint64_t hash)
-{
-    return pilesKey - PileTerm(board, symmetric, p, board.PileHash(p)) + PileTerm(board, symmetric, p, hash);
-}
-
-}  // namespace
-
 PositionsBefore::PositionsBefore(const Position& start)
 {
     for (int t : {kStock, kWaste})
@@ -47,7 +37,7 @@ void PositionsBefore::Collect(const Board& board, std::uint64_t piles, bool talo
             if (below < 0 ? !board.rules().FillsSpace(c) : below < pos.down[p] || !board.TableauFits(pile.cards[below], c))
                 break;
             talon |= std::uint64_t(1) << c;
-            const std::uint64_t before = withPile(board, piles, symmetric, p, board.PileHash(p, below + 1));
+            const std::uint64_t before = WithPile(board, piles, symmetric, p, board.PileHash(p, below + 1));
             keys.push_back(KeyWithTalon(before, talon, -1));
         }
     }

@@ -42,7 +42,6 @@ struct Frame {
     std::uint64_t piles;           // the key of its piles (PilesKey)
 };
 
-
 // What a step that pays off only in the next step is for (see purposeOf).
 struct Purpose {
     std::int8_t shields = -1, laid = -1;

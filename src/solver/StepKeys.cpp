@@ -30,11 +30,10 @@ std::optional<StepKeys> KeysAfterStep(const Board& board, std::uint64_t piles, c
         for (int i = start; i < src.size; ++i) onto = Board::HashWith(onto, src.cards[i]);
         // The card uncovered is turned if it lay face down.
         const int down = pos.down[m.from] - (start > 0 && start == pos.down[m.from] ? 1 : 0);
-        piles += PileTerm(symmetric, m.from, board.PileHash(m.from, start), down)
-                 - PileTerm(board, symmetric, m.from, board.PileHash(m.from));
+        piles = WithPile(board, piles, symmetric, m.from, board.PileHash(m.from, start), down);
     }
     if (waste > 0 && board.GoesHome(board.CycleCard(waste))) return std::nullopt;
-    piles += PileTerm(board, symmetric, m.to, onto) - PileTerm(board, symmetric, m.to, board.PileHash(m.to));
+    piles = WithPile(board, piles, symmetric, m.to, onto);
     const bool placeFree = anyPlace || !board.rules().autoplay || (talon & board.HomeMask()) == 0;
     return StepKeys{piles, KeyWithTalon(piles, talon, placeFree ? -1 : waste)};
 }

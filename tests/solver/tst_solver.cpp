@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace solver;
@@ -90,6 +91,17 @@ std::set<std::uint64_t> namedBefore(const PositionsBefore& before, const Board& 
     const bool talonFree = (board.TalonMask() & board.HomeMask()) == 0;
     before.Collect(board, PilesKey(board, symmetric), talonFree, symmetric, keys);
     return std::set<std::uint64_t>(keys.begin(), keys.end());
+}
+
+// The board of a deal of a standard game after its automatic moves;
+// nothing, with the reason in `error`, if the deal cannot be made.
+std::optional<Board> settledDeal(const QString& game, int deal, bool autoplay, QString& error)
+{
+    if (!DealByName(game, deal, error)) return std::nullopt;
+    std::optional<Board> board(std::in_place, RulesOf(app::definitions().Definition(), autoplay),
+                               PositionOfTable(app::table(), app::layout()));
+    board->Settle();
+    return board;
 }
 
 int count(const std::vector<Move>& line, Move::Kind kind)
@@ -348,10 +360,9 @@ private slots:
         for (const bool autoplay : {true, false}) {
             for (int deal = 1; deal <= 10; ++deal) {
                 QString error;
-                QVERIFY2(DealByName(QStringLiteral("Klondike"), deal, error), qPrintable(error));
-                Board board(RulesOf(app::definitions().Definition(), autoplay),
-                            PositionOfTable(app::table(), app::layout()));
-                board.Settle();
+                std::optional<Board> dealt = settledDeal(QStringLiteral("Klondike"), deal, autoplay, error);
+                QVERIFY2(dealt, qPrintable(error));
+                Board& board = *dealt;
                 const Rules rules = board.rules();
                 const auto check = [&] {
                     std::uint64_t expected = 0;
@@ -387,45 +398,47 @@ private slots:
         m_table = TableFixture::FreshSession();
         QRandomGenerator rng(5);
         int foreseen = 0, steps = 0;
+        // Every step onto the tableau after the given presses, keyed the
+        // given way, from the board's position.
+        const auto checkSteps = [&](Board& board, int presses, bool symmetric, bool anyPlace) {
+            const std::uint64_t piles = PilesKey(board, symmetric);
+            const std::size_t mark = board.Mark();
+            board.PressQuietly(presses);
+            const std::vector<Move> moves = board.LegalMoves();
+            board.UndoTo(mark);
+            for (const Move& m : moves) {
+                if (m.kind != Move::Cards || !IsTableau(m.to)) continue;
+                Step step;
+                step.presses = std::uint16_t(presses);
+                step.hasMove = true;
+                step.move = m;
+                const std::optional<StepKeys> keys = KeysAfterStep(board, piles, step, symmetric, anyPlace);
+                ++steps;
+                if (!keys) continue;
+                ++foreseen;
+                board.PressQuietly(presses);
+                QCOMPARE(board.Play(m), 0);
+                const bool placeFree =
+                    anyPlace || !board.rules().autoplay || (board.TalonMask() & board.HomeMask()) == 0;
+                QCOMPARE(keys->piles, PilesKey(board, symmetric));
+                QCOMPARE(keys->plain, PositionKey(board, placeFree, symmetric));
+                board.UndoTo(mark);
+            }
+        };
         for (const char* game : {"Klondike", "Excel", "Lawn"}) {
             for (const bool autoplay : {true, false}) {
                 for (int deal = 1; deal <= 6; ++deal) {
                     QString error;
-                    QVERIFY2(DealByName(QString::fromLatin1(game), deal, error), qPrintable(error));
-                    Board board(RulesOf(app::definitions().Definition(), autoplay),
-                                PositionOfTable(app::table(), app::layout()));
-                    board.Settle();
+                    std::optional<Board> dealt = settledDeal(QString::fromLatin1(game), deal, autoplay, error);
+                    QVERIFY2(dealt, qPrintable(error));
+                    Board& board = *dealt;
                     for (int played = 0; played < 80 && !board.position().Won(); ++played) {
-                        for (const bool symmetric : {false, board.rules().PilesInterchangeable()}) {
-                            for (const bool anyPlace : {false, true}) {
-                                const std::uint64_t piles = PilesKey(board, symmetric);
+                        for (const bool symmetric : {false, board.rules().PilesInterchangeable()})
+                            for (const bool anyPlace : {false, true})
                                 for (int presses = 0; presses <= board.TalonSize(); presses += 1 + rng.bounded(4)) {
-                                    const std::size_t mark = board.Mark();
-                                    board.PressQuietly(presses);
-                                    const std::vector<Move> moves = board.LegalMoves();
-                                    board.UndoTo(mark);
-                                    for (const Move& m : moves) {
-                                        if (m.kind != Move::Cards || !IsTableau(m.to)) continue;
-                                        Step step;
-                                        step.presses = std::uint16_t(presses);
-                                        step.hasMove = true;
-                                        step.move = m;
-                                        const std::optional<StepKeys> keys =
-                                            KeysAfterStep(board, piles, step, symmetric, anyPlace);
-                                        ++steps;
-                                        if (!keys) continue;
-                                        ++foreseen;
-                                        board.PressQuietly(presses);
-                                        QCOMPARE(board.Play(m), 0);
-                                        const bool placeFree = anyPlace || !board.rules().autoplay
-                                                               || (board.TalonMask() & board.HomeMask()) == 0;
-                                        QCOMPARE(keys->piles, PilesKey(board, symmetric));
-                                        QCOMPARE(keys->plain, PositionKey(board, placeFree, symmetric));
-                                        board.UndoTo(mark);
-                                    }
+                                    checkSteps(board, presses, symmetric, anyPlace);
+                                    if (QTest::currentTestFailed()) return;
                                 }
-                            }
-                        }
                         const std::vector<Move> legal = board.LegalMoves();
                         if (legal.empty()) break;
                         board.Play(legal[rng.bounded(int(legal.size()))]);
@@ -515,10 +528,10 @@ private slots:
         for (const QString& name : {QStringLiteral("Klondike"), QStringLiteral("Klondike Reversed")}) {
             for (int deal = 1; deal <= 30; ++deal) {
                 QString error;
-                QVERIFY2(DealByName(name, deal, error), qPrintable(error));
-                const Rules rules = RulesOf(app::definitions().Definition(), true);
-                Board board(rules, PositionOfTable(app::table(), app::layout()));
-                board.Settle();
+                std::optional<Board> dealt = settledDeal(name, deal, true, error);
+                QVERIFY2(dealt, qPrintable(error));
+                Board& board = *dealt;
+                const Rules rules = board.rules();
                 for (int played = 0; played < 60 && !board.position().Won(); ++played) {
                     std::uint64_t before = 0;
                     for (int c = 0; c < kCards; ++c)
