@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test (headless).
+# Run as root, it also runs the tests that write files as the ordinary
+# user quorrel-test (see tools/test_as_user.sh).
 # QUORREL_SANITIZE=1 ./test.sh builds the program and the tests into
 # build-asan with the address and undefined-behaviour sanitizers (leaks
 # included) and runs the suite there; any report fails the test that caused it.
@@ -17,3 +19,5 @@ else
     cd "${QUORREL_BUILD_DIR:-$here/build}"
 fi
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+# As root, the tests that write files run again as an ordinary user.
+"$here/tools/test_as_user.sh" . "$@"

@@ -4,10 +4,10 @@
 #include "core/GameCatalogue.h"
 #include "text/TextForms.h"
 #include "platform/IFileSystem.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace colorschemes {
 
@@ -33,12 +33,8 @@ std::optional<ColorScheme> Read(const QString& path)
 
 bool Write(const QString& path, const ColorScheme& scheme)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QList<qint64> numbers(scheme.values.begin(), scheme.values.end());
-    file.write(PrintZoneLine(numbers).toLatin1());
-    return file.commit();
+    return WriteWholeFile(path, PrintZoneLine(numbers).toLatin1());
 }
 
 QStringList Names() { return app::fileSystem().ListFiles(app::catalogue().SchemeFolder()); }

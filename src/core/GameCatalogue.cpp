@@ -7,10 +7,10 @@
 #include "platform/Pictures.h"
 #include "platform/SafeFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 GameCatalogue::GameCatalogue()
@@ -168,9 +168,11 @@ QString GameCatalogue::DefaultCustImageFile() const
 {
     const QString path = JoinPath(SavedFolder(), QStringLiteral("CustomImage.bmp"));
     if (!app::fileSystem().FileExists(path)) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && app::pictures().DefaultCustomImage().save(&file, "BMP"))
-            file.commit();
+        // Written whole or not at all; a missing picture is drawn plain.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (buffer.open(QIODevice::WriteOnly) && app::pictures().DefaultCustomImage().save(&buffer, "BMP"))
+            WriteWholeFile(path, bytes);
     }
     return path;
 }

@@ -88,7 +88,7 @@ void RebuildFavoritesMenu()
     addFavoriteEntries(menu, parent, rootFiles);
 }
 
-bool WriteFavorite(const QString& path)
+bool WriteFavorite(const QString& path, QString* error)
 {
     const Game& session = app::game();
     const QString name = session.GameName();
@@ -106,7 +106,7 @@ bool WriteFavorite(const QString& path)
     const QByteArray line = WriteLine({WriteText(name), numberItem(session.GameNo()),
                                        WriteText(PlayerSettings::CurrentPlayer()), added})
                                 .toUtf8();
-    const bool written = WriteWholeFile(target, line);
+    const bool written = WriteWholeFile(target, line, error);
     RebuildFavoritesMenu();
     return written;
 }

@@ -16,8 +16,8 @@ void RebuildFavoritesMenu();
 // Writes the favourites file of the current game at path, or, without a
 // path, in the favourites folder as "<game name> - <game number>"; an
 // existing file is replaced whole. Then rebuilds the menu. False when no
-// game is named or the file cannot be written.
-bool WriteFavorite(const QString& path = QString());
+// game is named or the file cannot be written; error (when given) then says why.
+bool WriteFavorite(const QString& path = QString(), QString* error = nullptr);
 
 // The paths of the subfolders of the favourites folder, as listed.
 QStringList SubFolders();

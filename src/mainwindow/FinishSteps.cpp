@@ -12,6 +12,7 @@
 #include "library/PendingList.h"
 #include "mainwindow/WinnableDeals.h"
 #include "platform/IFileSystem.h"
+#include "platform/IPrompts.h"
 #include "stats/ScoreStore.h"
 #include "stats/PlayerList.h"
 
@@ -89,7 +90,10 @@ void UnloadSteps(const QString& savePath)
             RecentSlots::AddSaved(savePath);
     });
     ignoringErrors([] {
-        if (FinishSettings::AddtoFav.Get() == 1) Favorites::WriteFavorite();
+        QString why;
+        if (FinishSettings::AddtoFav.Get() == 1 && !Favorites::WriteFavorite(QString(), &why))
+            app::prompts().Message(QStringLiteral("The game could not be added to the favourites.\n") + why,
+                                   MsgIcon::Warning, MsgButtons::Ok);
     });
     ignoringErrors([] { app::game().ClearArea(); });
 }

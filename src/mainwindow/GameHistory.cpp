@@ -81,9 +81,9 @@ QString ExportText(const QDateTime& when)
     return text;
 }
 
-bool WriteExport(const QString& path, const QDateTime& when)
+bool WriteExport(const QString& path, const QDateTime& when, QString* error)
 {
-    return WriteWholeFile(path, ExportText(when).toLatin1());
+    return WriteWholeFile(path, ExportText(when).toLatin1(), error);
 }
 
 QString ExportFilter() { return QStringLiteral(" Game History (*.txt)|*.txt"); }
@@ -99,8 +99,9 @@ bool Export()
     request.overwritePrompt = true;
     const QString path = app::prompts().SaveFile(request);
     if (path.isEmpty() || !app::fileSystem().FolderExists(QFileInfo(path).absolutePath())) return false;
-    if (!WriteExport(path, app::clock().Now())) {
-        app::prompts().Message(QStringLiteral("The game history could not be written to \"%1\".").arg(path),
+    QString why;
+    if (!WriteExport(path, app::clock().Now(), &why)) {
+        app::prompts().Message(QStringLiteral("The game history could not be written to \"%1\".\n").arg(path) + why,
                                MsgIcon::Error, MsgButtons::Ok);
         return false;
     }

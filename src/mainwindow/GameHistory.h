@@ -37,8 +37,8 @@ QString MoveLine(int number, const Transaction& t);
 QString ExportText(const QDateTime& when);
 
 // Writes the export to path, whole or not at all, in the single-byte code
-// page. False when it could not be written.
-bool WriteExport(const QString& path, const QDateTime& when);
+// page. False when it could not be written; error (when given) then says why.
+bool WriteExport(const QString& path, const QDateTime& when, QString* error = nullptr);
 
 // " Game History (*.txt)|*.txt"
 QString ExportFilter();

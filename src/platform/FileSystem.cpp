@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 QString JoinPath(const QString& folder, const QString& name)
 {
@@ -38,6 +41,25 @@ bool matchesAny(const QString& name, const QList<QRegularExpression>& patterns)
     for (const QRegularExpression& re : patterns)
         if (re.match(name).hasMatch()) return true;
     return false;
+}
+
+// Copies a regular file through the atomic write: the target ends up whole,
+// with the usual mode, or is left as it was.
+bool copyWhole(const QString& from, const QString& to)
+{
+    SafeReader reader;
+    if (reader.Open(from, std::numeric_limits<qint64>::max()) != ReadProblem::None) return false;
+    SafeWriter writer(to);
+    if (!writer.Open()) return false;
+    QFile& in = reader.File();
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (writer.Device().write(block.constData(), n) != n) return false;
+    }
+    return writer.Commit();
 }
 
 }  // namespace
@@ -102,7 +124,7 @@ bool FileSystem::Move(const QString& from, const QString& to)
     if (Rename(from, to)) return true;
     // Across file systems: copy, then remove the original.
     if (!FileExists(from) || QFileInfo::exists(to)) return false;
-    if (!QFile::copy(from, to)) return false;
+    if (!copyWhole(from, to)) return false;
     if (!QFile::remove(from)) {
         QFile::remove(to);
         return false;
@@ -113,8 +135,7 @@ bool FileSystem::Move(const QString& from, const QString& to)
 bool FileSystem::CopyFile(const QString& from, const QString& to)
 {
     if (!FileExists(from) || from == to) return false;
-    if (FileExists(to) && !QFile::remove(to)) return false;
-    return QFile::copy(from, to);
+    return copyWhole(from, to);
 }
 
 QDateTime FileSystem::CreationDate(const QString& path) const

@@ -7,14 +7,16 @@
 // is refused at once, and so is a file beyond the caller's limit.
 //
 // Writers replace a regular file (or create a missing one) atomically:
-// a temporary file beside it is renamed over it once everything is
-// written, so the old contents stay whole when anything fails. A symbolic
-// link is followed and stays a link. A named pipe with a reader or a
-// character device (/dev/stdout, /dev/null) is written straight through;
-// anything else at the path is refused.
+// a temporary file beside it is written with every write checked, synced,
+// its size compared with the bytes written, and only then renamed over
+// the file, so the old contents stay whole when anything fails (a full
+// disk included). A new file gets the usual mode (0666 less the umask), a
+// replaced one keeps its mode. A symbolic link is followed and stays a
+// link. A named pipe with a reader or a character device (/dev/stdout,
+// /dev/null) is written straight through; anything else at the path is
+// refused.
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 
@@ -55,23 +57,28 @@ public:
 
     // False, with Error() set, when the path cannot be written.
     bool Open();
-    // Valid after a successful Open().
+    // Valid after a successful Open(). Every write goes straight to the
+    // file; a failed or short one makes write() return -1 and Commit() fail.
     QIODevice& Device();
     // Finishes the file: the temporary takes the file's place, or the
-    // stream is flushed. False, with Error() set, when anything failed; a
-    // regular file then keeps its old contents.
+    // stream is closed. False, with Error() set, when anything failed; a
+    // regular file then keeps its old contents and no temporary is left.
     bool Commit();
     QString Error() const { return m_error; }
 
 private:
-    QString m_path;
+    void discard();
+
+    QString m_path;     // as given, for messages
+    QString m_target;   // the file replaced (a link's target)
+    QString m_temp;     // the temporary beside it; empty for a stream
     QString m_error;
-    std::unique_ptr<QSaveFile> m_atomic;
-    std::unique_ptr<QFile> m_stream;
+    std::unique_ptr<QIODevice> m_device;
 };
 
-// Appends bytes to a regular file (created when missing) in one write;
-// anything else at the path is refused. When the file does not end with a
+// Appends bytes to a regular file (created when missing, with the usual
+// mode) in one write; anything else at the path is refused. A write cut
+// short (a full disk) fails, and what it added is taken back. When the file does not end with a
 // line feed (a write cut short), one goes first when separateLines is set,
 // so that the new bytes start a line of their own.
 bool AppendToFile(const QString& path, const QByteArray& bytes, bool separateLines, QString* error = nullptr);

@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("a pipe nobody reads") << "fifo";
         QTest::newRow("a folder") << "folder";
         QTest::newRow("a file in a missing folder") << "nofolder";
+        QTest::newRow("a device that is always full") << "full";
     }
     void whatCannotBeWrittenIsRefusedAndLeftAsItIs()
     {
@@ -72,12 +73,13 @@ private slots:
         if (what == "fifo") QVERIFY(MakeFifo(p));
         if (what == "folder") QVERIFY(QDir().mkpath(p));
         if (what == "nofolder") p = path("no such folder/file.txt");
+        if (what == "full") QVERIFY(QFile::link(QStringLiteral("/dev/full"), p));
         QString why;
         QVERIFY(!WriteWholeFile(p, "x", &why));
         QVERIFY2(why.contains(p), qPrintable(why));
         if (what == "fifo") QVERIFY(IsFifo(p));
         if (what == "folder") QVERIFY(QFileInfo(p).isDir());
-        QCOMPARE(QDir(m_dir.path()).entryList({"*.tmp*", "*~*"}).size(), 0);
+        QCOMPARE(QDir(m_dir.path()).entryList({"*.tmp*", "*~*"}, QDir::Files | QDir::Hidden).size(), 0);
     }
 
     void aLinkIsFollowedAndStaysALink()
@@ -87,6 +89,21 @@ private slots:
         QVERIFY(WriteWholeFile(path("link.txt"), "new"));
         QVERIFY(QFileInfo(path("link.txt")).isSymLink());
         QCOMPARE(ReadFileBytes(path("target.txt")), QByteArray("new"));
+    }
+
+    void aWriteLeftUnfinishedLeavesTheOldFileAndNoTemporary()
+    {
+        QVERIFY(WriteFileBytes(path("kept.txt"), "old"));
+        {
+            SafeWriter writer(path("kept.txt"));
+            QVERIFY(writer.Open());
+            QCOMPARE(writer.Device().write("new, never committed"), qint64(20));
+        }
+        QCOMPARE(ReadFileBytes(path("kept.txt")), QByteArray("old"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("kept"), QStringList{"kept.txt"});
+        SafeWriter unopened(path("kept.txt"));
+        QVERIFY(!unopened.Commit());
+        QCOMPARE(ReadFileBytes(path("kept.txt")), QByteArray("old"));
     }
 
     void aRegularFileIsReplacedWhole()

@@ -83,9 +83,10 @@ void AddFavoriteDialog::Ok()
     const QString folder = FavoritesTree::FolderOf(tvFav->currentItem());
     const QString name = txFav->text();
     if (!Favorites::CheckNewName(name, Favorites::FavoriteName, folder)) return;
-    if (!Favorites::WriteFavorite(JoinPath(folder, name))) {
-        app::prompts().Message(QStringLiteral("The favourite \"%1\" could not be written.").arg(name), MsgIcon::Error,
-                               MsgButtons::Ok);
+    QString why;
+    if (!Favorites::WriteFavorite(JoinPath(folder, name), &why)) {
+        app::prompts().Message(QStringLiteral("The favourite \"%1\" could not be written.\n").arg(name) + why,
+                               MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     accept();
