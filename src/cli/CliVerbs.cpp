@@ -59,10 +59,15 @@ void StartHeadless()
 
 bool TellSettingsSetAside()
 {
-    const QString keptAs = app::settingsStore().Backend().TakeSetAsideNotice();
-    if (keptAs.isEmpty()) return false;
-    std::fprintf(stderr, "quorrel-cli: %s\n", qPrintable(Settings::SetAsideMessage(keptAs)));
-    return true;
+    ISettingsBackend& settings = app::settingsStore().Backend();
+    const QString keptAs = settings.TakeSetAsideNotice();
+    if (!keptAs.isEmpty())
+        std::fprintf(stderr, "quorrel-cli: %s\n", qPrintable(Settings::SetAsideMessage(keptAs)));
+    const QString problem = settings.ReadFailure();
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "quorrel-cli: the settings could not be read, so the default settings are used: %s\n",
+                     qPrintable(problem));
+    return !keptAs.isEmpty() || !problem.isEmpty();
 }
 
 bool PrintLines(const QStringList& lines)

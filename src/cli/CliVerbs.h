@@ -35,9 +35,9 @@ int Usage(bool asked);
 // catalogue as the program's start-up does.
 void StartHeadless();
 
-// Says on standard error when the settings file could not be read and was
-// kept aside, so that the run went on with the default settings. True
-// when that happened.
+// Says on standard error when the settings file could not be read (it was
+// not a settings file and was kept aside, or it could not be opened), so
+// that the run went on with the default settings. True when that happened.
 bool TellSettingsSetAside();
 
 // Prints lines to standard output. False (with a message on standard

@@ -12,7 +12,7 @@ struct SettingValue {
     enum class Kind {
         Missing,         // no such key or value
         Text,            // a plain string
-        ExpandableText,  // a string whose %NAME% parts name environment variables
+        ExpandableText,  // a string holding "%...%", kept and read back as written
         Number           // a 32-bit number
     };
     Kind kind = Kind::Missing;
@@ -35,8 +35,16 @@ public:
 
     // Creates the key with every missing key on its path and stores the value,
     // durably, before returning. False when the key cannot be created or
-    // opened for writing.
+    // opened for writing; a store that can answer from memory still reads
+    // the value back then, until the program ends.
     virtual bool Write(const QStringList& keyPath, const QString& name, const SettingValue& value) = 0;
+
+    // Why the store could not be read, in a sentence naming the file;
+    // empty when it was read or is not there yet.
+    virtual QString ReadFailure() const { return QString(); }
+    // Why the last write could not be kept, in a sentence naming the file;
+    // empty when it was.
+    virtual QString WriteFailure() const { return QString(); }
 
     // Where a store that could not be read was kept aside, once; empty when
     // nothing was set aside since the last call.

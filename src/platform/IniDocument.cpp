@@ -125,7 +125,7 @@ bool readEntry(const QString& line, QString& key, QString& value)
     return readItem(t.mid(equals + 1), value);
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }
 
 }  // namespace
 
@@ -194,16 +194,29 @@ std::optional<IniDocument> IniDocument::Parse(const QByteArray& bytes, ParseErro
     return doc;
 }
 
+void IniDocument::buildIndex() const
+{
+    m_index.clear();
+    for (int s = 1; s < m_sections.size(); ++s) {
+        const QString section = m_sections.at(s).name.toCaseFolded();
+        const QList<Line>& lines = m_sections.at(s).lines;
+        for (int l = 0; l < lines.size(); ++l) {
+            if (!lines.at(l).entry)
+                continue;
+            const auto name = qMakePair(section, lines.at(l).key.toCaseFolded());
+            if (!m_index.contains(name))
+                m_index.insert(name, Place(s, l));
+        }
+    }
+    m_indexed = true;
+}
+
 const IniDocument::Line* IniDocument::findEntry(const QString& section, const QString& key) const
 {
-    for (int s = 1; s < m_sections.size(); ++s) {
-        if (!sameName(m_sections.at(s).name, section))
-            continue;
-        for (const Line& line : m_sections.at(s).lines)
-            if (line.entry && sameName(line.key, key))
-                return &line;
-    }
-    return nullptr;
+    if (!m_indexed)
+        buildIndex();
+    const auto it = m_index.constFind(qMakePair(section.toCaseFolded(), key.toCaseFolded()));
+    return it == m_index.constEnd() ? nullptr : &m_sections.at(it->first).lines.at(it->second);
 }
 
 IniDocument::Line* IniDocument::findEntry(const QString& section, const QString& key)
@@ -237,6 +250,7 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
         while (at > 0 && !lines.at(at - 1).entry)
             --at;
         lines.insert(at, added);
+        m_indexed = false;
         return;
     }
     Section& last = m_sections.last();
@@ -245,6 +259,7 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
             last.lines.append(Line{});
     }
     m_sections.append(Section{section, QLatin1Char('[') + QuotedSection(section) + QLatin1Char(']'), {added}});
+    m_indexed = false;
 }
 
 QByteArray IniDocument::ToBytes() const

@@ -16,7 +16,9 @@
 // also "=" or a leading ";", "#" or "[") is written between double quotes
 // with backslash escapes.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -61,7 +63,15 @@ private:
 
     Line* findEntry(const QString& section, const QString& key);
     const Line* findEntry(const QString& section, const QString& key) const;
+    void buildIndex() const;
 
     // m_sections[0] holds the comments and blanks before the first header.
     QList<Section> m_sections{Section{}};
+
+    // Where each entry is, by its section's and key's case-folded names:
+    // the first one in the file. Made at the first lookup, and again after
+    // a line is added (which moves the lines after it).
+    using Place = QPair<int, int>;  // section, line
+    mutable QHash<QPair<QString, QString>, Place> m_index;
+    mutable bool m_indexed = false;
 };

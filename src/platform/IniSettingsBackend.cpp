@@ -1,13 +1,13 @@
 #include "platform/IniSettingsBackend.h"
 
-#include "platform/IniDocument.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,9 +28,24 @@ bool isSoftwarePath(const QStringList& keyPath)
     return keyPath.size() >= 4 && keyPath.first() == QLatin1String("Software");
 }
 
+qint64 nanoseconds(const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// What is at the path now, a link followed.
+IniSettingsBackend::Stamp stampOf(const QString& file)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
 }  // namespace
 
-IniSettingsBackend::IniSettingsBackend(const QString& configRoot) : m_configRoot(configRoot) {}
+IniSettingsBackend::IniSettingsBackend(const QString& configRoot, int recheckMs)
+    : m_configRoot(configRoot), m_recheckMs(recheckMs)
+{
+}
 
 QString IniSettingsBackend::FileFor(const QStringList& keyPath) const
 {
@@ -81,35 +96,70 @@ void IniSettingsBackend::setAside(const QString& file)
         m_setAsideNotice = target;
 }
 
-IniSettingsBackend::Load IniSettingsBackend::load(const QString& file, IniDocument& doc)
+void IniSettingsBackend::load(const QString& file, Loaded& into)
 {
+    // The stamp is taken first: a change made while the file is read is
+    // seen at the next look.
+    into = Loaded{};
+    m_readFailure.clear();
+    into.stamp = stampOf(file);
+    into.lastLook.start();
     QByteArray bytes;
-    switch (ReadWholeFile(file, kMaxFileSize, bytes)) {
-    case ReadProblem::None: break;
-    case ReadProblem::Missing: return Load::Missing;
+    const ReadProblem problem = ReadWholeFile(file, kMaxFileSize, bytes);
+    std::optional<IniDocument> parsed;
+    switch (problem) {
+    case ReadProblem::None:
+        parsed = IniDocument::Parse(bytes);
+        if (parsed) {
+            into.load = Load::Read;
+            into.doc = std::move(*parsed);
+            return;
+        }
+        break;
+    case ReadProblem::Missing:
+        into.load = Load::Missing;
+        return;
     case ReadProblem::NotAFile:
-    case ReadProblem::Unreadable: return Load::Unreadable;
+    case ReadProblem::Unreadable:
+        into.load = Load::Unreadable;
+        into.problem = ReadProblemText(problem, file);
+        m_readFailure = into.problem;
+        return;
     case ReadProblem::TooLarge:
-        setAside(file);
-        return Load::SetAside;
+        break;
     }
-    std::optional<IniDocument> parsed = IniDocument::Parse(bytes);
-    if (!parsed) {
-        setAside(file);
-        return Load::SetAside;
+    setAside(file);
+    into.load = Load::SetAside;
+    into.stamp = stampOf(file);
+}
+
+IniSettingsBackend::Loaded& IniSettingsBackend::loaded(const QString& file, bool lookNow)
+{
+    auto it = m_files.find(file);
+    if (it == m_files.end()) {
+        it = m_files.insert(file, Loaded{});
+        load(file, *it);
+        return *it;
     }
-    doc = std::move(*parsed);
-    return Load::Read;
+    Loaded& known = *it;
+    // Values the file could not take are not given up for what it holds.
+    if (known.unsaved)
+        return known;
+    if (!lookNow && known.lastLook.isValid() && known.lastLook.elapsed() < m_recheckMs)
+        return known;
+    if (stampOf(file) == known.stamp)
+        known.lastLook.start();
+    else
+        load(file, known);
+    return known;
 }
 
 QString IniSettingsBackend::TakeSetAsideNotice() { return std::exchange(m_setAsideNotice, QString()); }
 
 SettingValue IniSettingsBackend::Read(const QStringList& keyPath, const QString& name)
 {
-    IniDocument doc;
-    if (load(FileFor(keyPath), doc) != Load::Read)
-        return {};
-    const std::optional<QString> stored = doc.Value(SectionFor(keyPath), name);
+    const Loaded& known = loaded(FileFor(keyPath), false);
+    const std::optional<QString> stored = known.doc.Value(SectionFor(keyPath), name);
     return stored ? ValueOf(*stored) : SettingValue{};
 }
 
@@ -118,19 +168,33 @@ bool IniSettingsBackend::Write(const QStringList& keyPath, const QString& name, 
     if (value.IsMissing())
         return false;
     const QString file = FileFor(keyPath);
-    IniDocument doc;
+    const QString section = SectionFor(keyPath);
+    const QString text = TextOf(value);
+    Loaded& known = loaded(file, true);
+    if (known.load == Load::Read && !known.unsaved && known.doc.Value(section, name) == text)
+        return true;  // the file holds it already
+    known.doc.SetValue(section, name, text);
+    known.unsaved = true;
     // A file that is there but cannot be read is not replaced by one that
-    // holds only this value.
-    if (load(file, doc) == Load::Unreadable)
+    // holds only what this run wrote.
+    if (known.load == Load::Unreadable) {
+        m_writeFailure = known.problem + QStringLiteral(" It is left as it is.");
         return false;
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_writeFailure = QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(folder));
         return false;
-    doc.SetValue(SectionFor(keyPath), name, TextOf(value));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    }
+    QString why;
+    if (!WriteWholeFile(file, known.doc.ToBytes(), &why)) {
+        m_writeFailure = why;
         return false;
-    const QByteArray bytes = doc.ToBytes();
-    if (out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    }
+    known.load = Load::Read;
+    known.unsaved = false;
+    known.stamp = stampOf(file);
+    known.lastLook.start();
+    m_writeFailure.clear();
+    return true;
 }

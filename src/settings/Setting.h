@@ -1,7 +1,7 @@
 #pragma once
-// One setting of the catalogue: its section, key and default. Every read
-// goes to the store (nothing is cached); a write that fails throws
-// RegistryError.
+// One setting of the catalogue: its section, key and default, read and
+// written through Settings (reads never fail, nor do writes: see
+// Settings.h).
 #include <QString>
 #include <QtGlobal>
 

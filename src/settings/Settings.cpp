@@ -3,6 +3,9 @@
 #include "core/App.h"
 #include "text/Rounding.h"
 #include "core/GameCatalogue.h"
+#include "platform/IPrompts.h"
+#include "platform/ISettingsBackend.h"
+#include "storage/RegistryError.h"
 #include "storage/SettingsStore.h"
 
 #include <QLocale>
@@ -22,6 +25,18 @@ SettingsStore& select(const QString& section, const QString& key, qint32 type)
     reg.SetValueKey(key);
     reg.SetValueType(type);
     return reg;
+}
+
+// Stores the value; when the store cannot take it, the program goes on
+// with the value in memory, and the first such write is told.
+void store(SettingsStore& reg, const QVariant& value)
+{
+    try {
+        reg.SetValue(value);
+    } catch (const RegistryError&) {
+        if (reg.FailedWrites() == 1)
+            app::prompts().Message(NotKeptMessage(reg.Backend().WriteFailure()), MsgIcon::Warning, MsgButtons::Ok);
+    }
 }
 
 bool fitsInt16(double v)
@@ -46,7 +61,7 @@ void SetRoot()
 
 void SaveString(const QString& section, const QString& key, const QString& text)
 {
-    select(section, key, SettingsStore::TypeString).SetValue(text);
+    store(select(section, key, SettingsStore::TypeString), text);
 }
 
 QString GetString(const QString& section, const QString& key, const QString& defaultText)
@@ -59,7 +74,7 @@ QString GetString(const QString& section, const QString& key, const QString& def
 void SaveInteger(const QString& section, const QString& key, qint16 value)
 {
     // Stored widened to 32 bits, so -1 is kept as 0xFFFFFFFF.
-    select(section, key, SettingsStore::TypeNumber).SetValue(QVariant(int(value)));
+    store(select(section, key, SettingsStore::TypeNumber), QVariant(int(value)));
 }
 
 qint16 GetInteger(const QString& section, const QString& key, qint16 defaultValue)

@@ -2,7 +2,9 @@
 // Settings access by section and key, below the settings root
 // "Software\Varlen Technologies\<ProdName>\<Version>". The root is rebuilt
 // from the product profile at every access. Reads never fail and give the
-// caller's default for a missing value; a failed write throws RegistryError.
+// caller's default for a missing value. Writes never fail either: a value
+// the settings file cannot take is kept in memory for the rest of the run,
+// and the player is told once that the settings cannot be kept.
 #include <QString>
 #include <QtGlobal>
 
@@ -32,5 +34,9 @@ qint16 GetInteger(const QString& section, const QString& key, qint16 defaultValu
 // starts with defaults; this tells the player so, once.
 void ReportSetAsideStore();
 QString SetAsideMessage(const QString& keptAs);
+
+// What the player is told at the first write the settings file could not
+// take; problem says why, naming the file.
+QString NotKeptMessage(const QString& problem);
 
 }  // namespace Settings

@@ -14,6 +14,15 @@ QString SetAsideMessage(const QString& keptAs)
         + keptAs + QStringLiteral("\".");
 }
 
+QString NotKeptMessage(const QString& problem)
+{
+    QString text = QStringLiteral("Your settings cannot be kept.");
+    if (!problem.isEmpty())
+        text += QLatin1Char('\n') + problem;
+    return text + QStringLiteral("\nThe program goes on with the settings it has now, but changes made from now "
+                                 "on are lost when it closes.");
+}
+
 void ReportSetAsideStore()
 {
     const QString keptAs = app::settingsStore().Backend().TakeSetAsideNotice();

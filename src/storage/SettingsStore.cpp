@@ -39,29 +39,6 @@ bool SettingsStore::IsExpandable(const QString& text)
     return first >= 0 && text.indexOf(QLatin1Char('%'), first + 2) >= 0;
 }
 
-QString SettingsStore::ExpandEnvironment(const QString& text)
-{
-    QString out;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('%')) {
-            const qsizetype close = text.indexOf(QLatin1Char('%'), i + 1);
-            if (close > i + 1) {
-                const QString name = text.mid(i + 1, close - i - 1);
-                if (qEnvironmentVariableIsSet(name.toLocal8Bit().constData())) {
-                    out += qEnvironmentVariable(name.toLocal8Bit().constData());
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-
 QString SettingsStore::ErrorSource()
 {
     QString program;
@@ -89,7 +66,7 @@ QVariant SettingsStore::Value()
         return stored.text;
     case SettingValue::Kind::ExpandableText:
         m_valueType = TypeExpandString;
-        return ExpandEnvironment(stored.text);
+        return stored.text;
     case SettingValue::Kind::Number:
         m_valueType = TypeNumber;
         return QVariant(int(stored.number));
@@ -120,6 +97,8 @@ void SettingsStore::SetValue(const QVariant& value)
     default:
         return;  // binary and other kinds are not kept by this store
     }
-    if (!m_backend->Write(keyPathOf(m_classKey, m_sectionKey), m_valueKey, toStore))
+    if (!m_backend->Write(keyPathOf(m_classKey, m_sectionKey), m_valueKey, toStore)) {
+        ++m_failedWrites;
         throw RegistryError(RegistryError::WriteFailed, ErrorSource(), WriteFailureText(valueText));
+    }
 }

@@ -2,7 +2,8 @@
 // The settings store: one value at a time, addressed by a hive, a key path
 // and a value name. A reader sets ClassKey, SectionKey, ValueKey and
 // ValueType and then reads Value; a writer sets the same four and then calls
-// SetValue. Nothing is cached: every read goes to the backend.
+// SetValue. The store keeps nothing itself: every read goes to the backend
+// (which answers from memory).
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -40,9 +41,11 @@ public:
     qint32 ValueType() const { return m_valueType; }
     void SetValueType(qint32 type) { m_valueType = type; }
 
-    // The stored value: a QString (expandable strings come back expanded),
-    // an int for a number, or an invalid QVariant (Empty) when the key or
-    // the value is missing. Sets ValueType to the stored type.
+    // The stored value: a QString (an expandable string comes back as it
+    // was stored: nothing in a value is taken from the environment, so that
+    // a player named "%HOME%" keeps that name), an int for a number, or an
+    // invalid QVariant (Empty) when the key or the value is missing. Sets
+    // ValueType to the stored type.
     QVariant Value();
 
     // Stores the value by ValueType: 1 or 2 store its text (as an expandable
@@ -50,6 +53,8 @@ public:
     // and silently ignore anything else; other types store nothing.
     // Throws RegistryError 26001 when the key cannot be created or written.
     void SetValue(const QVariant& value);
+    // How many writes failed since the store was made.
+    int FailedWrites() const { return m_failedWrites; }
 
     ISettingsBackend& Backend() { return *m_backend; }
 
@@ -57,9 +62,6 @@ public:
     // True when the text has a "%" and a second "%" starting at least two
     // characters after the first.
     static bool IsExpandable(const QString& text);
-    // Replaces every %NAME% naming an environment variable by its value;
-    // other percent signs stay as they are.
-    static QString ExpandEnvironment(const QString& text);
 
     // The description of a failed write, and the error's source text.
     QString WriteFailureText(const QString& valueText) const;
@@ -72,4 +74,5 @@ private:
     QString m_sectionKey;
     QString m_valueKey;
     qint32 m_valueType = TypeString;
+    int m_failedWrites = 0;
 };

@@ -136,7 +136,8 @@ private slots:
     void exitStatusOfEveryVerbWhenItsOutputFailsOrFallsShort_data()
     {
         QTest::addColumn<QStringList>("args");     // GAME: a saved game, DIR: a folder, MISSING: a missing one
-        QTest::addColumn<QString>("damage");       // "", "lines": damaged score lines, "settings": no settings file
+        QTest::addColumn<QString>("damage");       // "", "lines": damaged score lines, "settings": no settings file,
+                                                   // "settings fifo", "settings folder", "settings zero": one that cannot be read
         QTest::addColumn<bool>("fullOutput");      // standard output on /dev/full
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");      // on standard error
@@ -165,6 +166,11 @@ private slots:
         QTest::newRow("deal, settings kept aside") << deal << "settings" << false << 0 << ".ini.broken";
         QTest::newRow("replay, settings kept aside") << replay << "settings" << false << 0 << ".ini.broken";
         QTest::newRow("solve, settings kept aside") << solve << "settings" << false << 3 << ".ini.broken";
+        const QString unread = QStringLiteral("the settings could not be read");
+        QTest::newRow("report, settings a pipe") << report << "settings fifo" << false << 5 << unread;
+        QTest::newRow("report, settings a folder") << report << "settings folder" << false << 5 << unread;
+        QTest::newRow("report, settings an endless device") << report << "settings zero" << false << 5 << unread;
+        QTest::newRow("deal, settings a pipe") << deal << "settings fifo" << false << 0 << unread;
     }
     void exitStatusOfEveryVerbWhenItsOutputFailsOrFallsShort()
     {
@@ -181,6 +187,10 @@ private slots:
         const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/Varlen Technologies/Quorrel 6.0/6.0.ini");
         if (damage == "settings") QVERIFY(WriteFileBytes(settings, "not a settings file\n"));
+        if (damage.startsWith("settings ")) QVERIFY(QFile::remove(settings));
+        if (damage == "settings fifo") QVERIFY(MakeFifo(settings));
+        if (damage == "settings folder") QVERIFY(QDir().mkpath(settings));
+        if (damage == "settings zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), settings));
         const CliRun run = RunCli(args, fullOutput ? QStringLiteral("/dev/full") : QString());
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -188,6 +198,13 @@ private slots:
             // Kept, never lost, and told where.
             QCOMPARE(ReadFileBytes(settings + QStringLiteral(".broken")), QByteArray("not a settings file\n"));
             QVERIFY2(run.err.contains(settings + QStringLiteral(".broken")), qPrintable(run.err));
+        }
+        if (damage.startsWith("settings ")) {
+            // Named, and left as it was.
+            QVERIFY2(run.err.contains(settings), qPrintable(run.err));
+            QCOMPARE(IsFifo(settings), damage == "settings fifo");
+            QCOMPARE(QFileInfo(settings).isDir(), damage == "settings folder");
+            QCOMPARE(QFileInfo(settings).isSymLink(), damage == "settings zero");
         }
     }
 };

@@ -112,22 +112,29 @@ class TestFuzzSettings : public QObject {
     FakePrompts prompts;
 
 private slots:
+    // The objects of a fresh start, which reads the settings file again.
+    void start()
+    {
+        app::Release();
+        Services services;
+        services.prompts = &prompts;
+        app::Create(services);
+    }
     void init()
     {
         WipeProgramFolders();
         prompts = FakePrompts();
-        Services services;
-        services.prompts = &prompts;
-        app::Create(services);
+        start();
     }
     void cleanup() { app::Release(); }
 
     void theGoodFileReadsAsWritten()
     {
         QVERIFY(WriteFileBytes(iniFile(), kGood));
+        start();
         const QStringList values = readAll();
         const QStringList expected = {"Ann", "Ann", "  Bob  ", "1", "0", "-1", "50%x%", "Klondike - 12345",
-                                      "Lawn, Easy - 7", "c=d", QDir::homePath() + "/sounds/start.wav",
+                                      "Lawn, Easy - 7", "c=d", "%HOME%/sounds/start.wav",
                                       QString::fromUtf8("tab\there \"quoted\" \\ back\xC3\xA9\r\n"), "32767",
                                       QString::fromUtf8("Caf\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97"), kDefault, kDefault};
         QCOMPARE(values, expected);
@@ -145,6 +152,7 @@ private slots:
             QVERIFY(WriteFileBytes(iniFile(), bytes));
             QFile::remove(broken);
             prompts.messages.clear();
+            start();
 
             const QStringList before = readAll();
             const bool setAside = !QFile::exists(iniFile());

@@ -5,6 +5,7 @@
 #include "platform/IniSettingsBackend.h"
 #include "storage/RegistryError.h"
 #include "storage/SettingsStore.h"
+#include "settings/OptionSettings.h"
 #include "settings/Settings.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
@@ -14,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <optional>
 
 class TestRegistry : public QObject {
     Q_OBJECT
 
     FakePrompts prompts;
     MemorySettings memory;
+    std::optional<IniSettingsBackend> ini;  // outlives the objects made on it
 
     void createWith(ISettingsBackend* backend)
     {
@@ -39,10 +42,15 @@ private slots:
     void init()
     {
         WipeProgramFolders();
+        prompts = FakePrompts();
         memory.Clear();
         memory.failWrites = false;
     }
-    void cleanup() { app::Release(); }
+    void cleanup()
+    {
+        app::Release();
+        ini.reset();
+    }
 
     void missingValuesReadAsTheDefault()
     {
@@ -72,31 +80,36 @@ private slots:
         QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(-32768));
     }
 
+    // A text with "%...%" is kept as an expandable string, but nothing in
+    // it is ever taken from the environment: it reads back as written.
     void textKinds_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("expandable");
-        QTest::addColumn<QString>("readBack");
-        QTest::newRow("variable") << "50%QUORREL_TEST_X%" << true << "50abc";
-        QTest::newRow("two variables") << "%QUORREL_TEST_X%/%QUORREL_TEST_X%" << true << "abc/abc";
-        QTest::newRow("unknown variable") << "a%QUORREL_NO_SUCH%b" << true << "a%QUORREL_NO_SUCH%b";
-        QTest::newRow("one percent") << "50%" << false << "50%";
-        QTest::newRow("double percent") << "a%%b" << false << "a%%b";
-        QTest::newRow("second percent two later") << "%x%" << true << "%x%";
-        QTest::newRow("plain") << "Klondike" << false << "Klondike";
+        QTest::newRow("variable") << "50%QUORREL_TEST_X%" << true;
+        QTest::newRow("two variables") << "%QUORREL_TEST_X%/%QUORREL_TEST_X%" << true;
+        QTest::newRow("home") << "%HOME%" << true;
+        QTest::newRow("unknown variable") << "a%QUORREL_NO_SUCH%b" << true;
+        QTest::newRow("one percent") << "50%" << false;
+        QTest::newRow("double percent") << "a%%b" << false;
+        QTest::newRow("second percent two later") << "%x%" << true;
+        QTest::newRow("plain") << "Klondike" << false;
     }
     void textKinds()
     {
         QFETCH(QString, text);
         QFETCH(bool, expandable);
-        QFETCH(QString, readBack);
         qputenv("QUORREL_TEST_X", "abc");
         createWith(&memory);
         Settings::SaveString("Sounds", "Start", text);
         const SettingValue stored = memory.Stored("Sounds", "Start");
         QCOMPARE(stored.kind == SettingValue::Kind::ExpandableText, expandable);
-        QCOMPARE(stored.text, text);  // kept unexpanded
-        QCOMPARE(Settings::GetString("Sounds", "Start", "d"), readBack);
+        QCOMPARE(stored.text, text);
+        QCOMPARE(Settings::GetString("Sounds", "Start", "d"), text);
+        SettingsStore& reg = app::settingsStore();
+        reg.SetValueType(SettingsStore::TypeString);
+        QCOMPARE(reg.Value().toString(), text);
+        QCOMPARE(reg.ValueType(), expandable ? SettingsStore::TypeExpandString : SettingsStore::TypeString);
     }
 
     void integerFromStoredText_data()
@@ -137,12 +150,17 @@ private slots:
         QCOMPARE(Settings::GetString("Players", "1", ""), QString("42"));
     }
 
-    void failedWriteRaises26001()
+    void failedWriteRaises26001InTheStore()
     {
         createWith(&memory);
         memory.failWrites = true;
+        SettingsStore& reg = app::settingsStore();
+        Settings::SetRoot();
+        reg.SetSectionKey(Settings::Root() + "\\Options");
+        reg.SetValueKey("ShowTime");
+        reg.SetValueType(SettingsStore::TypeNumber);
         try {
-            Settings::SaveInteger("Options", "ShowTime", 0);
+            reg.SetValue(QVariant(0));
             QFAIL("no error raised");
         } catch (const RegistryError& e) {
             QCOMPARE(e.Number(), 26001);
@@ -152,14 +170,26 @@ private slots:
                              "'Software\\Varlen Technologies\\Quorrel 6.0\\6.0\\Options',"
                              "Key: 'ShowTime' to value: '0'"));
         }
-        try {
-            Settings::SaveString("General", "LastGName", "Lawn");
-            QFAIL("no error raised");
-        } catch (const RegistryError& e) {
-            QVERIFY(e.Description().endsWith("Key: 'LastGName' to value: 'Lawn'"));
-        }
+        QCOMPARE(reg.FailedWrites(), 1);
+    }
+
+    // The program never ends on a write the store refuses: the player is
+    // told once, whatever the number of failed writes after it.
+    void failedWritesAreToldOnceAndGoOn()
+    {
+        createWith(&memory);
+        memory.failWrites = true;
+        Settings::SaveInteger("Options", "ShowTime", 0);
+        Settings::SaveString("General", "LastGName", "Lawn");
+        OptionSettings::AutoPlay.Save(0);
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(prompts.messages.first().text.startsWith("Your settings cannot be kept."));
+        QCOMPARE(app::settingsStore().FailedWrites(), 3);
         memory.failWrites = false;
         QCOMPARE(Settings::GetString("General", "LastGName", "none"), QString("none"));
+        Settings::SaveString("General", "LastGName", "Lawn");
+        QCOMPARE(Settings::GetString("General", "LastGName", "none"), QString("Lawn"));
+        QCOMPARE(prompts.messages.size(), 1);
     }
 
     void rootFollowsTheProductProfile()
@@ -256,16 +286,18 @@ private slots:
         QCOMPARE(Settings::GetString("Options", "Text", ""), QString("-1"));
         QCOMPARE(other.Read((root + "Sounds").split('\\'), "Start"),
                  SettingValue::Expandable("%QUORREL_TEST_X%.wav"));
-        QCOMPARE(Settings::GetString("Sounds", "Start", ""), QString("abc.wav"));
+        QCOMPARE(Settings::GetString("Sounds", "Start", ""), QString("%QUORREL_TEST_X%.wav"));
         QCOMPARE(Settings::GetString("General", "LastGName", "d"), QString(""));
         QCOMPARE(Settings::GetInteger("Options", "RangeIndex", 6), qint16(-1));
     }
 
     void writesOfAnotherInstanceAreSeen()
     {
-        createWith(nullptr);
+        // Looking at the file before every read.
+        ini.emplace(QString(), 0);
+        createWith(&*ini);
         QCOMPARE(Settings::GetString("Players", "CurPlayer", "none"), QString("none"));
-        IniSettingsBackend other;
+        IniSettingsBackend other(QString(), 0);
         const QStringList path = (Settings::Root() + "\\Players").split('\\');
         QVERIFY(other.Write(path, "CurPlayer", SettingValue::Text("Anne")));
         QCOMPARE(Settings::GetString("Players", "CurPlayer", "none"), QString("Anne"));
@@ -275,7 +307,44 @@ private slots:
         QCOMPARE(other.Read(path, "CurPlayer"), SettingValue::Text("Cy"));
     }
 
-    void unwritableStoreRaises26001()
+    // The file is read once: reads are answered from memory until the
+    // recheck interval has passed, even when the file is changed or
+    // removed meanwhile; a write looks at the file first, so the value of
+    // another instance is kept beside this one's.
+    void readsComeFromMemoryAndWritesKeepOtherInstancesValues()
+    {
+        ini.emplace(QString(), 3600 * 1000);
+        createWith(&*ini);
+        Settings::SaveString("Players", "1", "Anne");
+        QCOMPARE(Settings::GetString("Players", "1", "none"), QString("Anne"));
+        IniSettingsBackend other(QString(), 0);
+        const QStringList path = (Settings::Root() + "\\Players").split('\\');
+        QVERIFY(other.Write(path, "2", SettingValue::Text("Bob")));
+        QCOMPARE(Settings::GetString("Players", "2", "none"), QString("none"));
+        Settings::SaveString("Players", "CurPlayer", "Anne");
+        QCOMPARE(Settings::GetString("Players", "2", "none"), QString("Bob"));
+        QCOMPARE(other.Read(path, "CurPlayer"), SettingValue::Text("Anne"));
+
+        QVERIFY(QFile::remove(iniFile()));
+        QCOMPARE(Settings::GetString("Players", "1", "none"), QString("Anne"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // Every value is kept as it was typed and read back so from the file,
+    // however many percent signs it holds.
+    void percentSignsRoundTripThroughTheFile()
+    {
+        qputenv("QUORREL_TEST_X", "abc");
+        createWith(nullptr);
+        const QStringList texts = {"%HOME%", "%USER%", "%QUORREL_TEST_X%.wav", "50%x%", "%%", "a%b"};
+        for (int i = 0; i < texts.size(); ++i) Settings::SaveString("Players", QString::number(i + 1), texts.at(i));
+        app::Release();
+        createWith(nullptr);
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(Settings::GetString("Players", QString::number(i + 1), "none"), texts.at(i));
+    }
+
+    void unwritableStoreKeepsValuesInMemoryAndTellsOnce()
     {
         createWith(nullptr);
         // A file where the maker folder should be: the section cannot be created.
@@ -284,15 +353,21 @@ private slots:
         QFile blocker(config + "/Varlen Technologies");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        bool raised = false;
-        try {
-            Settings::SaveString("Options", "x", "y");
-        } catch (const RegistryError& e) {
-            raised = e.Number() == 26001;
-        }
-        QFile::remove(config + "/Varlen Technologies");
-        QVERIFY(raised);
-        QCOMPARE(Settings::GetString("Options", "x", "d"), QString("d"));
+        Settings::SaveString("Options", "x", "y");
+        Settings::SaveString("Options", "z", "w");
+        QCOMPARE(Settings::GetString("Options", "x", "d"), QString("y"));
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages.first().text.contains(config + "/Varlen Technologies"),
+                 qPrintable(prompts.messages.first().text));
+        QVERIFY(!app::settingsStore().Backend().WriteFailure().isEmpty());
+        QVERIFY(QFile::remove(config + "/Varlen Technologies"));
+        // Once the folder can be made, the next write keeps them all.
+        Settings::SaveString("Options", "v", "u");
+        IniSettingsBackend other;
+        const QStringList path = (Settings::Root() + "\\Options").split('\\');
+        QCOMPARE(other.Read(path, "x"), SettingValue::Text("y"));
+        QCOMPARE(other.Read(path, "z"), SettingValue::Text("w"));
+        QVERIFY(app::settingsStore().Backend().WriteFailure().isEmpty());
     }
 };
 

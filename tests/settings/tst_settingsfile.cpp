@@ -7,7 +7,9 @@
 #include "platform/IniSettingsBackend.h"
 #include "settings/Settings.h"
 #include "support/FakePrompts.h"
+#include "support/FileBytes.h"
 #include "support/NamedPipes.h"
+#include "support/OrdinaryUser.h"
 #include "support/ProgramFolders.h"
 #include "support/TestMain.h"
 
@@ -193,24 +195,6 @@ private slots:
         QCOMPARE(Settings::GetString("Options", "x", ""), QString("y"));
     }
 
-    void aFileThatCannotBeReadIsNotReplaced()
-    {
-        Settings::SaveString("Players", "1", "Anne");
-        QFile::setPermissions(iniFile(), QFileDevice::Permissions{});
-        if (QFile(iniFile()).open(QIODevice::ReadOnly))
-            QSKIP("running with rights that read any file");
-        bool raised = false;
-        try {
-            Settings::SaveString("Players", "2", "Bob");
-        } catch (const std::exception&) {
-            raised = true;
-        }
-        QFile::setPermissions(iniFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QVERIFY(raised);
-        QCOMPARE(fileBytes(), QByteArray("[Players]\n1=Anne\n"));
-        QVERIFY(!QFile::exists(iniFile() + ".broken"));
-    }
-
     // Whatever stands at the settings file's place, reading never waits on
     // it or reads without end, and nothing but a plain file is replaced.
     void aSettingsFileThatIsNoPlainFileIsNeverWaitedOnOrReplaced_data()
@@ -239,18 +223,69 @@ private slots:
             QVERIFY(QFile::link(kept, iniFile()));
         }
         QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(writable ? 0 : 1));
-        bool written = true;
-        try {
-            Settings::SaveInteger("Options", "ShowScore", 1);
-        } catch (const std::exception&) {
-            written = false;
-        }
-        QCOMPARE(written, writable);
+        Settings::SaveInteger("Options", "ShowScore", 0);
+        QCOMPARE(prompts.messages.isEmpty(), writable);
+        QCOMPARE(Settings::GetInteger("Options", "ShowScore", 1), qint16(0));
         QCOMPARE(IsFifo(iniFile()), what == "fifo");
         QCOMPARE(QFileInfo(iniFile()).isSymLink(), what == "zero" || what == "link");
         QCOMPARE(QFileInfo(iniFile()).isDir(), what == "folder");
         QVERIFY(!QFile::exists(iniFile() + ".broken"));
-        if (what == "link") QCOMPARE(fileBytes(kept), QByteArray("[Options]\nShowTime=0\nShowScore=1\n"));
+        if (what == "link") QCOMPARE(fileBytes(kept), QByteArray("[Options]\nShowTime=0\nShowScore=0\n"));
+    }
+
+    // A settings file the program cannot read or replace never ends it:
+    // the settings it read (or the defaults) and every change since stay
+    // in memory, the player is told once, and the file is left as it was.
+    void aSettingsFileThatCannotBeKeptNeverEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("why");  // in the message
+        QTest::newRow("read-only folder") << "read-only folder" << true << "6.0.ini";
+        QTest::newRow("file nobody may read") << "mode 000" << false << "cannot be read";
+        QTest::newRow("a file where its folder should be") << "blocked folder" << false << "cannot be made";
+        QTest::newRow("a folder in its place") << "folder" << false << "is not a regular file";
+    }
+    void aSettingsFileThatCannotBeKeptNeverEndsTheProgram()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, readable);
+        QFETCH(QString, why);
+        const QString folder = QFileInfo(iniFile()).absolutePath();
+        const QByteArray before = "[Players]\n1=Anne\nCurPlayer=Anne\n";
+        if (what == "blocked folder") {
+            QVERIFY(WriteFileBytes(folder, "not a folder\n"));
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(iniFile()));
+        } else {
+            writeFile(before);
+        }
+        app::Release();
+        OrdinaryUser user(QDir::homePath());
+        if (what == "read-only folder") QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        if (what == "mode 000") QVERIFY(QFile::setPermissions(iniFile(), QFileDevice::Permissions{}));
+        create();
+
+        QCOMPARE(Settings::GetString("Players", "1", "none"), readable ? QString("Anne") : QString("none"));
+        Settings::SaveString("Players", "2", "Bob");
+        Settings::SaveInteger("Options", "ShowTime", 0);
+        Lifecycle::LoadStep();
+        QCOMPARE(Settings::GetString("Players", "2", "none"), QString("Bob"));
+        QCOMPARE(Settings::GetInteger("Options", "ShowTime", 1), qint16(0));
+        QCOMPARE(prompts.messages.size(), 1);
+        const FakePrompts::Shown told = prompts.messages.first();
+        QVERIFY2(told.text.startsWith("Your settings cannot be kept.") && told.text.contains(why),
+                 qPrintable(told.text));
+        QCOMPARE(told.icon, MsgIcon::Warning);
+
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(iniFile(), QFile::ReadOwner | QFile::WriteOwner);
+        if (what == "read-only folder" || what == "mode 000") QCOMPARE(fileBytes(), before);
+        if (what == "folder") QVERIFY(QFileInfo(iniFile()).isDir());
+        QVERIFY(!QFile::exists(iniFile() + ".broken"));
+        // No temporary file is left behind.
+        if (what != "blocked folder")
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), what == "folder" ? 0 : 1);
     }
 
     void documentSurvivesItsOwnOutput()

@@ -5,6 +5,7 @@
 #include "stats/NameInput.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerRoster.h"
+#include "stats/ScoreStore.h"
 #include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
@@ -166,6 +167,34 @@ private slots:
         QVERIFY(!PlayerRoster::Delete("Bob"));
         QCOMPARE(f.prompts.lastMessage(), QString("The Statistics of Bob could not be Deleted."));
         QCOMPARE(usedSlots(), QStringList({"Ann"}));
+    }
+
+    // A name is a name: nothing in it is taken from the environment, so a
+    // player typed as "%HOME%" keeps that name, is chosen under it and has
+    // their games recorded in a file of that name.
+    void namesWithPercentSignsStayAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("home") << "%HOME%";
+        QTest::newRow("user") << "%USER%";
+        QTest::newRow("a variable inside") << "Ann %PATH% Lee";
+        QTest::newRow("percent pair") << "50%x%";
+    }
+    void namesWithPercentSignsStayAsTyped()
+    {
+        QFETCH(QString, typed);
+        qputenv("x", "expanded");
+        f.SetPlayers({"Ann"});
+        QVERIFY(NameInput::Confirm(QString(), typed));
+        QCOMPARE(usedSlots(), QStringList({"Ann", typed}));
+        PlayerRoster::Choose(typed);
+        QCOMPARE(PlayerSettings::CurrentPlayer(), typed);
+        QVERIFY(app::scores().AddScore(EndedGame{"Klondike", 1, 2, 3, 4}, 1));
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(hasFile(typed));
+        app::scores().OpenAllScore();
+        QCOMPARE(app::scores().ScoreTop(), 1);
+        QCOMPARE(app::scores().GetScore(1).Player, typed);
     }
 
     void everyPlayerIsOfferedAndChosen()
