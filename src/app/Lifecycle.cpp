@@ -11,7 +11,11 @@
 #include "mainwindow/MenuEntries.h"
 #include "library/PendingList.h"
 #include "mainwindow/ToolbarButtons.h"
+#include "game/GameFileReplay.h"
 #include "platform/IClock.h"
+#include "platform/IFileSystem.h"
+#include "stats/ScoreStore.h"
+#include "storage/GameFile.h"
 #include "platform/IHelpViewer.h"
 #include "platform/IPrompts.h"
 #include "settings/FileTypes.h"
@@ -68,9 +72,57 @@ void playFile(const StartGameHooks& hooks, const QString& fileName, bool addToRe
     }
 }
 
+// True when the unfinished game of the last run is there but damaged: it
+// is set aside once, as "Unfin.qv0.broken", and the player told so, so that
+// the same error does not come back at every start.
+bool unfinishedGameDamaged()
+{
+    IFileSystem& files = app::fileSystem();
+    const QString path = app::catalogue().UnFinFile();
+    if (!files.FileExists(path)) return false;
+    GameFile file;
+    GameFileCheck check = ReadGameFile(path, file);
+    if (check.ok()) check = CheckGameFile(file);
+    if (check.ok()) return false;
+    QString text = GameFileProblemMessage(path, check);
+    // A file that cannot be opened now may open later; a damaged one never.
+    if (check.problem != GameFileProblem::Unreadable) {
+        GeneralSettings::UnFin.Save(0);
+        GeneralSettings::UnFinKept.Save(0);
+        const QString broken = path + QStringLiteral(".broken");
+        QString target = broken;
+        for (int n = 2; files.FileExists(target); ++n) target = broken + QLatin1Char('-') + QString::number(n);
+        if (files.Rename(path, target))
+            text += QStringLiteral("\nThe unfinished game was set aside as \"%1\".").arg(target);
+    }
+    app::prompts().Message(text, MsgIcon::Warning, MsgButtons::Ok);
+    return true;
+}
+
 void playUnfinishedGame(const StartGameHooks& hooks)
 {
-    playFile(hooks, app::catalogue().UnFinFile(), false);
+    if (!unfinishedGameDamaged()) playFile(hooks, app::catalogue().UnFinFile(), false);
+}
+
+// The last run recorded the kept game (the line named before it was
+// appended ends the score file) or put it aside in the pending list (the
+// file named before it was written is there), and stopped before letting it
+// go: it is let go now, neither restored nor recorded again.
+bool keptGameLeft()
+{
+    const QString where = GeneralSettings::UnFinLeft.Get();
+    if (where.isEmpty()) return false;
+    if (where.startsWith(app::catalogue().PendingFolder() + QLatin1Char('/')))
+        return app::fileSystem().FileExists(where);
+    return app::scores().LastLineIs(where);
+}
+
+void letKeptGameGo()
+{
+    GeneralSettings::UnFin.Save(0);
+    GeneralSettings::UnFinKept.Save(0);
+    GeneralSettings::UnFinLeft.Save(QString());
+    app::fileSystem().DeleteFile(app::catalogue().UnFinFile());
 }
 
 // The last run ended without its shut-down (a crash, a power cut) while a
@@ -80,7 +132,9 @@ void playUnfinishedGame(const StartGameHooks& hooks)
 void endCrashedGame()
 {
     Game& session = app::game();
-    if (session.PlayFile(app::catalogue().UnFinFile(), false)) {
+    const QString path = app::catalogue().UnFinFile();
+    if (!app::fileSystem().FileExists(path) || unfinishedGameDamaged()) return;
+    if (session.PlayFile(path, false)) {
         session.EndGame(false, true);
         session.ClearArea();
     }
@@ -157,7 +211,10 @@ void StartGameStep(const QString& commandLine, const StartGameHooks& hooks)
     // would, or ends as the shut-down would have ended it.
     bool unfinished = GeneralSettings::UnFin.Get() == 1;
     if (GeneralSettings::UnFinKept.Get() == 1) {
-        if (OptionSettings::GameSave.Get() == 1) {
+        if (keptGameLeft()) {
+            letKeptGameGo();
+            unfinished = false;
+        } else if (OptionSettings::GameSave.Get() == 1) {
             unfinished = true;
         } else {
             try {

@@ -1,6 +1,7 @@
 #include "appearance/ColorScheme.h"
 
 #include "core/App.h"
+#include "text/Names.h"
 #include "core/GameCatalogue.h"
 #include "text/TextForms.h"
 #include "platform/IFileSystem.h"
@@ -39,6 +40,10 @@ bool Write(const QString& path, const ColorScheme& scheme)
 
 QStringList Names() { return app::fileSystem().ListFiles(app::catalogue().SchemeFolder()); }
 
-QString PathOf(const QString& name) { return JoinPath(app::catalogue().SchemeFolder(), name); }
+QString PathOf(const QString& name)
+{
+    const QString fileName = FileNameOf(name);
+    return fileName.isEmpty() ? QString() : JoinPath(app::catalogue().SchemeFolder(), fileName);
+}
 
 }  // namespace colorschemes

@@ -6,6 +6,7 @@
 #include "storage/GameFileHeader.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
+#include "text/Names.h"
 #include "platform/Pictures.h"
 #include "platform/SafeFile.h"
 
@@ -156,7 +157,8 @@ QString Definitions::StudioFilePath(const QString& GameName)
 {
     const QStringList files = StudioFiles(GameName);
     if (!files.isEmpty()) return files.first();
-    return JoinPath(app::catalogue().GamesFolder(), GameName + QStringLiteral(".gam"));
+    const QString fileName = FileNameOf(GameName + QStringLiteral(".gam"));
+    return fileName.isEmpty() ? QString() : JoinPath(app::catalogue().GamesFolder(), fileName);
 }
 
 bool Definitions::IsValidGameName(const QString& GameName)
@@ -184,7 +186,7 @@ bool Definitions::ParseStudioFile(const QByteArray& bytes, GameDefinition& def)
     const QStringList lines = SplitLines(DecodeFileText(bytes));
     if (lines.size() < 3) return false;
     const QString name = FirstTextItem(lines.at(0));
-    if (name.isEmpty()) return false;
+    if (!IsPlainName(name)) return false;
     QList<qint16> home, goal;
     if (!parseNumbers(lines.at(1), 7, home) || !parseNumbers(lines.at(2), 3, goal)) return false;
     GameDefinition d = def;
@@ -264,7 +266,7 @@ QStringList Definitions::GetStudioGames() const
     const QString folder = app::catalogue().GamesFolder();
     for (const QString& file : app::fileSystem().ListFiles(folder)) {
         const QString name = StudioGameOfFile(file);
-        if (name.isEmpty() || seen.contains(name)) continue;
+        if (!IsPlainName(name) || seen.contains(name)) continue;
         seen.insert(name);
         names << name;
     }

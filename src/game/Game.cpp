@@ -14,6 +14,7 @@
 #include "journal/Journal.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"
+#include "text/Names.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
 {
     // Refusals come before anything changes.
     if (!CheckGameNumber(cGameNo)) return false;
+    if (!IsPlainName(cGameName)) {
+        // Its saved copies would be written outside their folders.
+        app::prompts().Message(QStringLiteral("The game name \"%1\" cannot be used.").arg(cGameName),
+                               MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
     if (cLoadType == NewGame && !gameAvailable(definitions(), cGameName)) return false;
 
     if (m_status == InPlay) EndGame(false, false);

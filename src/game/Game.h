@@ -20,6 +20,7 @@
 
 class QTimer;
 struct EndedGame;
+struct ScoreRecord;
 struct GameFileHeader;
 namespace SessionFigures { struct LiveGame; }
 class TableModel;
@@ -186,6 +187,9 @@ public:
 
     // The game in play as the score files record it when it ends.
     EndedGame Ended() const;
+    // Records the game in play as won: the session list, then the current
+    // player's score file, so that a crash after it never records it again.
+    void RecordWonGame();
     // The game in play as the session statistics show it.
     SessionFigures::LiveGame LiveFigures() const;
 
@@ -243,6 +247,7 @@ private:
     // Sets the paused flag and announces it.
     void showPaused(bool paused);
     void RecordEndedGame(bool win, bool addToSession);
+    void recordKeptGame(const ScoreRecord& record);
     void startKeeping();
     void stopKeeping();
 

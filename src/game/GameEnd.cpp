@@ -7,6 +7,9 @@
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
 #include "settings/OptionSettings.h"
+#include "platform/StepKill.h"
+
+#include <QTimer>
 
 void Game::EndGame(bool Win, bool bTerminate)
 {
@@ -14,8 +17,13 @@ void Game::EndGame(bool Win, bool bTerminate)
         if (m_loadingType == PendingGame) {
             emit PendingGameLeft(m_pendingPath);
         } else {
-            RecordEndedGame(Win, !bTerminate);
+            // The kept copy and the automatic save are written before the
+            // game is recorded: a crash in between brings the game back
+            // whole, and it is recorded once, when it ends again.
+            KeepNow();
             emit UnfinishedGameLeft();
+            StepKill("left-game-saved");
+            RecordEndedGame(Win, !bTerminate);
         }
     }
     if (!bTerminate) ClearArea();
@@ -40,15 +48,22 @@ void Game::ClearArea()
 void Game::Unload()
 {
     // The game is kept or ended for good below; no copy is written after.
-    stopKeeping();
+    // The kept copy stays until its place is taken: the unfinished game is
+    // written over it in one step, so a crash at any point here leaves a
+    // whole game and a mark that brings it back.
+    if (m_keepTimer) m_keepTimer->stop();
     GeneralSettings::UnFin.Save(0);
-    if (m_status != InPlay) return;
-    if (m_loadingType != PendingGame && OptionSettings::GameSave.Get() == 1) {
+    if (m_status == InPlay && m_loadingType != PendingGame && OptionSettings::GameSave.Get() == 1) {
         if (app::game().SaveToFile(app::catalogue().UnFinFile())) {
+            StepKill("unfinished-written");
             GeneralSettings::UnFin.Save(1);
+            StepKill("unfinished-marked");
+            m_keptOnce = false;  // the file is now the unfinished game's
+            stopKeeping();
             return;
         }
         // It could not be kept for the next run: it ends like any other.
     }
-    EndGame(false, true);
+    if (m_status == InPlay) EndGame(false, true);
+    stopKeeping();
 }

@@ -7,8 +7,10 @@
 #include "settings/GeneralSettings.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
+#include "stats/ScoreStore.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
+#include "platform/StepKill.h"
 
 #include <QTimer>
 
@@ -28,7 +30,14 @@ void Game::startKeeping()
 {
     m_keptOnce = false;
     m_keepFailureTold = false;
-    if (m_loadingType != PendingGame && GeneralSettings::UnFinKept.Get() != 1) GeneralSettings::UnFinKept.Save(1);
+    if (m_loadingType != PendingGame) {
+        // A record mark left by an earlier game belongs to that game.
+        if (!GeneralSettings::UnFinLeft.Get().isEmpty()) GeneralSettings::UnFinLeft.Save(QString());
+        if (GeneralSettings::UnFinKept.Get() != 1) GeneralSettings::UnFinKept.Save(1);
+        // The kept mark stands for the game from here on; the game left
+        // by the last run (if this is it) is now the one in play.
+        if (GeneralSettings::UnFin.Get() != 0) GeneralSettings::UnFin.Save(0);
+    }
     KeepNow();
     if (!m_keepTimer) {
         m_keepTimer = std::make_unique<QTimer>();
@@ -42,10 +51,26 @@ void Game::stopKeeping()
 {
     if (m_keepTimer) m_keepTimer->stop();
     // The game ended (and was recorded, returned or won): nothing is left
-    // to bring back after a crash. A pending game's file is its own.
+    // to bring back after a crash. The mark goes first: a crash before the
+    // file is deleted leaves a file nobody reads, never a mark without its
+    // game. A pending game's file is its own.
+    if (GeneralSettings::UnFinKept.Get() != 0) GeneralSettings::UnFinKept.Save(0);
+    StepKill("kept-mark-cleared");
+    if (!GeneralSettings::UnFinLeft.Get().isEmpty()) GeneralSettings::UnFinLeft.Save(QString());
     if (m_keptOnce && m_loadingType != PendingGame) app::fileSystem().DeleteFile(app::catalogue().UnFinFile());
     m_keptOnce = false;
-    if (GeneralSettings::UnFinKept.Get() != 0) GeneralSettings::UnFinKept.Save(0);
+}
+
+void Game::recordKeptGame(const ScoreRecord& record)
+{
+    ScoreStore& scores = app::scores();
+    // The line is named before it is appended: a start after a crash in
+    // between finds it at the end of the score file (recorded: the kept
+    // game is let go) or not (the game comes back, or is recorded then).
+    if (GeneralSettings::UnFinKept.Get() == 1) GeneralSettings::UnFinLeft.Save(ScoreStore::LineOf(record));
+    StepKill("record-named");
+    scores.AddRecord(record);
+    StepKill("recorded");
 }
 
 void Game::KeepNow()

@@ -12,9 +12,16 @@ void Game::RecordEndedGame(bool win, bool addToSession)
     // An abandoned game goes to the current player's score file as lost; the
     // session list keeps how it ended.
     const EndedGame ended = Ended();
-    app::scores().AddScore(ended, 0);
+    recordKeptGame(app::scores().RecordOf(ended, 0));
     if (addToSession)
         app::scores().AddSesGame(ended, win ? 1 : 0);
+}
+
+void Game::RecordWonGame()
+{
+    const EndedGame ended = Ended();
+    app::scores().AddSesGame(ended, 1);
+    recordKeptGame(app::scores().RecordOf(ended, 1));
 }
 
 EndedGame Game::Ended() const

@@ -1,6 +1,7 @@
 #include "game/SavedGameFiles.h"
 
 #include "core/App.h"
+#include "text/Names.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "journal/Journal.h"
@@ -60,7 +61,7 @@ QString SaveFilter(const QString& ext)
 QString SuggestedSaveName(const QString& ext)
 {
     const Game& session = app::game();
-    return session.GameName() + QLatin1Char('-') + session.GameNo().toString() + ext;
+    return FileNameOf(session.GameName() + QLatin1Char('-') + session.GameNo().toString() + ext);
 }
 
 bool OpenGame()
@@ -71,6 +72,11 @@ bool OpenGame()
     request.initialDir = FileSettings::DialogFolder();
     const QString path = app::prompts().OpenFile(request);
     if (path.isEmpty() || !app::fileSystem().FileExists(path)) return false;
+    return OpenChosenGame(path);
+}
+
+bool OpenChosenGame(const QString& path)
+{
     FileSettings::SaveSaveInitDir(QFileInfo(path).absolutePath());
     return app::game().PlayFile(path, true);
 }

@@ -23,6 +23,9 @@ QString SuggestedSaveName(const QString& ext);
 // The open dialog: the chosen game is opened (and added to the recently
 // opened list). False when cancelled or the file could not be opened.
 bool OpenGame();
+// Opens a game file as the open dialog opens the one chosen in it: its
+// folder becomes the dialogs' folder and it joins the recently opened list.
+bool OpenChosenGame(const QString& path);
 // The save dialog for the game in play, with ext (".qv0" for the "Save"
 // command). False when cancelled or the file could not be written.
 bool SaveGame(const QString& ext);

@@ -1,6 +1,7 @@
 #include "library/AutoSaves.h"
 
 #include "core/App.h"
+#include "text/Names.h"
 #include "text/TimeText.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
@@ -42,9 +43,10 @@ QString Extension(Kind kind)
 QString FreeName(const QString& folder, const QString& base, const QString& ext,
                  const std::function<bool(const QString& path)>& exists)
 {
+    if (FileNameOf(base + ext).isEmpty()) return QString();
     QString path = JoinPath(folder, base + ext);
     for (int n = 1; exists(path); ++n)
-        path = JoinPath(folder, base + QStringLiteral("-(") + QString::number(n) + QLatin1Char(')') + ext);
+        path = JoinPath(folder, FileNameOf(base + QStringLiteral("-(") + QString::number(n) + QLatin1Char(')') + ext));
     return path;
 }
 
@@ -63,6 +65,7 @@ QString SaveGame(bool won)
     if (!files.CreateFolder(folder)) return QString();
     const QString path = FreeName(folder, gameBaseName(), Extension(kind),
                                   [&files](const QString& p) { return files.FileExists(p); });
+    if (path.isEmpty()) return QString();
     return app::game().SaveToFile(path) ? path : QString();
 }
 

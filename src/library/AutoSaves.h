@@ -27,7 +27,8 @@ enum class Kind { Incomplete = 0, Finished = 1 };
 QString Extension(Kind kind);
 
 // The first free name in folder: base + ext, else base + "-(n)" + ext with
-// the first n = 1, 2, ... for which exists() says no.
+// the first n = 1, 2, ... for which exists() says no. Empty when base is not
+// a plain name (FileNameOf): nothing is then written.
 QString FreeName(const QString& folder, const QString& base, const QString& ext,
                  const std::function<bool(const QString& path)>& exists);
 

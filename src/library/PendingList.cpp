@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
+#include "text/Names.h"
 #include "text/TimeText.h"
 #include "storage/GameFileHeader.h"
 #include "journal/Journal.h"
@@ -11,6 +12,8 @@
 #include "platform/IFileSystem.h"
 #include "platform/IMenuIcons.h"
 #include "platform/IPrompts.h"
+#include "platform/StepKill.h"
+#include "settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,8 +48,10 @@ QString FreePendingName(const QString& folder, const QString& gameName, const QS
                         const QString& ext, const std::function<bool(const QString&)>& exists)
 {
     const QString base = gameName + QLatin1Char('-') + gameNo;
+    if (FileNameOf(base + ext).isEmpty()) return QString();
     QString path = JoinPath(folder, base + ext);
-    for (int n = 1; exists(path); ++n) path = JoinPath(folder, base + QLatin1Char('-') + QString::number(n) + ext);
+    for (int n = 1; exists(path); ++n)
+        path = JoinPath(folder, FileNameOf(base + QLatin1Char('-') + QString::number(n) + ext));
     return path;
 }
 
@@ -121,11 +126,15 @@ bool MoveToPending()
     const QString path = FreePendingName(folder, session.GameName(), session.GameNo().toString(),
                                          app::catalogue().IncExt(),
                                          [&files](const QString& p) { return files.FileExists(p); });
-    if (!app::game().SaveToFile(path)) {
+    // Named before it is written: a start after a crash before the kept
+    // game is let go finds the game in the list and does not bring it back.
+    if (!path.isEmpty() && GeneralSettings::UnFinKept.Get() == 1) GeneralSettings::UnFinLeft.Save(path);
+    if (path.isEmpty() || !app::game().SaveToFile(path)) {
         app::prompts().Message(QStringLiteral("The game could not be written to the Pending List:\n") + path,
                                MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
+    StepKill("put-aside");
     RebuildPendingMenu();
     session.ClearArea();
     app::sounds().AddPend();

@@ -13,7 +13,7 @@ namespace PendingList {
 
 // The file a game goes to: "<name>-<number>" + ext in folder, or, when that
 // is taken, "<name>-<number>-1" + ext, "-2", ... (the first that exists()
-// denies).
+// denies). Empty when the name cannot make a file name (FileNameOf).
 QString FreePendingName(const QString& folder, const QString& gameName, const QString& gameNo,
                         const QString& ext, const std::function<bool(const QString&)>& exists);
 

@@ -1,6 +1,7 @@
 #include "mainwindow/FinishSteps.h"
 
 #include "core/App.h"
+#include "text/Names.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
 #include "journal/Journal.h"
@@ -54,8 +55,8 @@ Summary Compose()
 QString SavePathIn(const QString& folder)
 {
     const Game& session = app::game();
-    return JoinPath(folder, session.GameName() + QLatin1Char('-') + session.GameNo().toString()
-                                + app::catalogue().FinExt());
+    return JoinPath(folder, FileNameOf(session.GameName() + QLatin1Char('-') + session.GameNo().toString()
+                                       + app::catalogue().FinExt()));
 }
 
 QString DefaultSavePath()
@@ -68,18 +69,18 @@ void LoadSteps()
     Game& session = app::game();
     session.StopClock();
     ignoringErrors([] { app::sounds().Win(); });
+    // A finished game shown for its replay, or a table that is not a game
+    // in play, was recorded when it was won.
+    if (session.Game_Status() == Game::InPlay && session.Game_Running()) {
+        ignoringErrors([] { AutoSaves::SaveGame(true); });
+        ignoringErrors([] { app::game().RecordWonGame(); });
+    }
     if (session.IsPending()) {
-        // A won pending game leaves the list: its file stayed on disk while
-        // it was played.
+        // A won pending game leaves the list once it is recorded: its file
+        // stayed on disk while it was played.
         ignoringErrors([&session] { app::fileSystem().DeleteFile(session.PendingPath()); });
         ignoringErrors([] { PendingList::RebuildPendingMenu(); });
     }
-    // A finished game shown for its replay, or a table that is not a game
-    // in play, was recorded when it was won.
-    if (session.Game_Status() != Game::InPlay || !session.Game_Running()) return;
-    ignoringErrors([] { AutoSaves::SaveGame(true); });
-    ignoringErrors([] { app::scores().AddSesGame(app::game().Ended(), 1); });
-    ignoringErrors([] { app::scores().AddScore(app::game().Ended(), 1); });
 }
 
 void UnloadSteps(const QString& savePath)

@@ -35,12 +35,30 @@ auto entryAt(const List& list, qint64 i) -> typename List::value_type
 
 bool ScoreStore::AddScore(const EndedGame& game, qint16 mWon)
 {
+    return AddRecord(RecordOf(game, mWon));
+}
+
+ScoreRecord ScoreStore::RecordOf(const EndedGame& game, qint16 mWon) const
+{
+    ScoreRecord r = recordOf(game, mWon);
+    r.DateText = GeneralDateText(app::clock().Now());
+    return r;
+}
+
+QString ScoreStore::LineOf(const ScoreRecord& record) { return FormatScoreLine(record); }
+
+bool ScoreStore::LastLineIs(const QString& line) const
+{
+    const QString path = ScoreFilePath(PlayerSettings::CurrentPlayer());
+    return !path.isEmpty() && ScoreFileEndsWith(path, line);
+}
+
+bool ScoreStore::AddRecord(const ScoreRecord& r)
+{
     const QString player = PlayerSettings::CurrentPlayer();
     const QString path = ScoreFilePath(player);
     QString why = QStringLiteral("The player's name cannot be part of a file name.");
     if (!path.isEmpty()) {
-        ScoreRecord r = recordOf(game, mWon);
-        r.DateText = GeneralDateText(app::clock().Now());
         if (AppendScoreLine(path, FormatScoreLine(r), &why)) return true;
     }
     app::prompts().Message(QStringLiteral("The game could not be recorded in the statistics of \"%1\".\n").arg(player)

@@ -30,6 +30,14 @@ public:
     // (no current player, a player name that cannot make a file name in the
     // maker folder, a file that cannot be written).
     bool AddScore(const EndedGame& game, qint16 mWon);
+    // The record AddScore would append now, and its score-file line.
+    ScoreRecord RecordOf(const EndedGame& game, qint16 mWon) const;
+    static QString LineOf(const ScoreRecord& record);
+    // Appends the record to the current player's score file (AddScore with
+    // the record made beforehand); says why when it cannot.
+    bool AddRecord(const ScoreRecord& record);
+    // True when the current player's score file ends with this line.
+    bool LastLineIs(const QString& line) const;
     // Adds an ended game to the session list.
     void AddSesGame(const EndedGame& game, qint16 mWon);
 

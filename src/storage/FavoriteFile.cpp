@@ -1,5 +1,6 @@
 #include "storage/FavoriteFile.h"
 
+#include "text/Names.h"
 #include "text/TextForms.h"
 #include "platform/SafeFile.h"
 
@@ -20,6 +21,7 @@ bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
     if (items.size() < 2 || items.at(0).isEmpty() || items.at(1).isEmpty()) return false;
     FavoriteRecord r;
     r.gameName = items.at(0);
+    if (!IsPlainName(r.gameName)) return false;
     r.gameNo = items.at(1);
     if (items.size() > 2) r.player = items.at(2);
     // The date closes the line; a name may hold number signs of its own.

@@ -1,5 +1,6 @@
 #include "storage/GameFileHeader.h"
 
+#include "text/Names.h"
 #include "text/TextForms.h"
 #include "platform/FileSystem.h"
 #include "platform/SafeFile.h"
@@ -61,6 +62,8 @@ HeaderProblem ParseGameFileHeader(const QStringList& lines, GameFileHeader& head
     if (lines.size() < GameFileHeaderLines) return HeaderProblem::Truncated;
     GameFileHeader h = header;
     h.GameName = lines.at(0);
+    // The name names files (automatic saves, pending games): never a path.
+    if (!IsPlainName(h.GameName)) return HeaderProblem::BadValue;
     QString timeItem;
     if (!oneItem(lines.at(1), h.GameNo)) return HeaderProblem::BadValue;
     if (!oneItem(lines.at(2), timeItem) || !ParseInt32(timeItem, h.Time)) return HeaderProblem::BadValue;

@@ -1,6 +1,7 @@
 #include "storage/ScoreFile.h"
 
 #include "text/DateText.h"
+#include "text/Names.h"
 #include "text/TextForms.h"
 
 #include <QFile>
@@ -43,12 +44,8 @@ bool readFigure(const LineItem& item, qint32& value) { return !item.quoted && Pa
 
 bool IsSafePlayerFileName(const QString& player)
 {
-    if (player.isEmpty()) return false;
-    for (QChar c : player) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    // Dots are harmless: the name always follows the folder's own name.
+    return !player.isEmpty() && IsPlainName(player + QStringLiteral(".sre"));
 }
 
 QString ScoreFilePathIn(const QString& dataFolder, const QString& player)
@@ -57,7 +54,7 @@ QString ScoreFilePathIn(const QString& dataFolder, const QString& player)
     QString appDir = dataFolder;
     while (appDir.size() > 1 && (appDir.endsWith(QLatin1Char('/')) || appDir.endsWith(QLatin1Char('\\'))))
         appDir.chop(1);
-    const QString path = appDir + player + QStringLiteral(".sre");
+    const QString path = appDir + FileNameOf(player + QStringLiteral(".sre"));
     // The file must lie in the same folder as the application data folder.
     if (QFileInfo(path).absolutePath() != QFileInfo(appDir).absolutePath()) return QString();
     return path;
@@ -113,6 +110,21 @@ bool ParseScoreLine(const QString& line, const DateTextReader& dates, ScoreRecor
 bool AppendScoreLine(const QString& path, const QString& line, QString* error)
 {
     return AppendToFile(path, line.toUtf8(), true, error);
+}
+
+bool ScoreFileEndsWith(const QString& path, const QString& line)
+{
+    const QByteArray wanted = line.toUtf8();
+    if (wanted.isEmpty()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    const qint64 take = qMin<qint64>(size, wanted.size() + 1);
+    if (take < wanted.size() || !file.seek(size - take)) return false;
+    const QByteArray tail = file.read(take);
+    if (!tail.endsWith(wanted)) return false;
+    // The line stands on its own: the file starts with it or a line ends before it.
+    return tail.size() == wanted.size() || tail.front() == '\n';
 }
 
 ReadProblem ReadScoreFile(const QString& path, const QString& player,

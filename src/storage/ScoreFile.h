@@ -44,6 +44,11 @@ bool ParseScoreLine(const QString& line, const DateTextReader& dates, ScoreRecor
 // False (with error, when given, saying why) when it could not be written.
 bool AppendScoreLine(const QString& path, const QString& line, QString* error = nullptr);
 
+// True when the file's last line is exactly this line (CR LF included, as
+// FormatScoreLine gives it): the record was appended. False when the file is
+// missing or cannot be read.
+bool ScoreFileEndsWith(const QString& path, const QString& line);
+
 // Score files beyond this size are refused (about four million games).
 inline constexpr qint64 ScoreFileMaxBytes = qint64(256) * 1024 * 1024;
 

@@ -5,6 +5,10 @@
 #include "mainwindow/ui/FinishDialog.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/qt/QtServices.h"
+#include "game/SavedGameFiles.h"
+
+#include <exception>
+#include <utility>
 
 StartUp::StartUp(QtServices& services, const QString& commandLine)
     : m_services(services), m_commandLine(commandLine)
@@ -41,4 +45,23 @@ void StartUp::showMainWindow()
     m_main->Load(m_commandLine);
     if (m_splash)
         m_splash->deleteLater();
+    const QStringList handed = std::exchange(m_handedFiles, {});
+    for (const QString& file : handed) OpenHandedFile(file);
+}
+
+void StartUp::OpenHandedFile(const QString& file)
+{
+    if (!m_main) {
+        if (!file.isEmpty()) m_handedFiles << file;
+        return;
+    }
+    if (m_main->isMinimized()) m_main->showNormal();
+    m_main->raise();
+    m_main->activateWindow();
+    if (file.isEmpty()) return;
+    try {
+        SavedGameFiles::OpenChosenGame(file);
+    } catch (const std::exception& e) {
+        qWarning("Game file \"%s\" not opened: %s", qPrintable(file), e.what());
+    }
 }

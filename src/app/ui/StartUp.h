@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QtServices;
 
@@ -22,11 +23,16 @@ public:
 
     MainWindow* Window() const { return m_main; }
 
+    // A later start handed this file over (empty: none): the window comes
+    // to the front and opens it as if chosen in File > Open.
+    void OpenHandedFile(const QString& file);
+
 private:
     void showMainWindow();
 
     QtServices& m_services;
     QString m_commandLine;
+    QStringList m_handedFiles;  // handed over before the window was loaded
     QPointer<SplashWindow> m_splash;
     QPointer<MainWindow> m_main;
 };
