@@ -6,7 +6,8 @@
 //
 // The state lives for the whole process, as the run time's did. It does not
 // make deals depend on earlier draws: the shuffle resets it with -10 first,
-// which overwrites every bit of the state.
+// which overwrites every bit of the state. Nor do deals change the draws
+// that follow: the shuffle puts the state back as it found it.
 #include <cstdint>
 
 class IClock;
@@ -26,7 +27,7 @@ void Reseed(double seed);
 // Re-seeds from the clock: seconds since midnight.
 void ReseedFromClock(const IClock& clock);
 
-// The raw state, for tests.
+// The raw state, for the shuffle to put back and for tests.
 std::uint32_t State();
 void SetState(std::uint32_t state);
 

@@ -14,6 +14,12 @@ void ShuffleDeck(double gameNumber, int n, std::vector<short>& shuffled)
     for (int i = 0; i < n; ++i) remaining[i] = short(i);
     shuffled.resize(n);
 
+    // The deal leaves the generator as it found it, so that the numbers
+    // drawn for new games follow one another whatever is dealt between
+    // them: the state the shuffle ends in is the same for every deal in its
+    // low bits, which re-seeding from the clock keeps, so every number drawn
+    // after a deal at one reading of the clock would otherwise be the same.
+    const std::uint32_t before = DealRandom::State();
     DealRandom::Reset(-10.0f);
     int k = n;
     for (int j = 0; j < n; ++j) {
@@ -27,4 +33,5 @@ void ShuffleDeck(double gameNumber, int n, std::vector<short>& shuffled)
         shuffled[j] = remaining[idx];
         remaining[idx] = remaining[k];
     }
+    DealRandom::SetState(before);
 }

@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace {
 
@@ -92,6 +93,38 @@ private slots:
         for (int i = 0; i < 1000; ++i) DealRandom::Draw();
         DealRandom::Reseed(777);
         QCOMPARE(shuffled(4711), first);
+    }
+
+    // A deal leaves the generator as it found it: the draws for new games
+    // go on as if nothing had been dealt.
+    void aDealLeavesTheGeneratorAsItFoundIt()
+    {
+        for (const std::uint32_t state : {0x50000u, 0xABCDEFu, 0u, 0xFFFFFFu}) {
+            DealRandom::SetState(state);
+            shuffled(4711);
+            QCOMPARE(DealRandom::State(), state);
+        }
+    }
+
+    // New numbers drawn one after another at one reading of the clock, with
+    // a deal between each two (as when a new game looks for a winnable
+    // deal), are new numbers, not the same one again.
+    void numbersDrawnAtOneClockReadingDoNotRepeatAcrossDeals()
+    {
+        FixedClock clock;
+        clock.now = QDateTime(QDate(2026, 12, 18), QTime(10, 0, 0, 250));
+        Services services;
+        services.clock = &clock;
+        app::Create(services);
+        QSet<qint64> numbers;
+        constexpr int kDraws = 50;
+        for (int i = 0; i < kDraws; ++i) {
+            const qint64 number = RandomGameNumber(6);
+            numbers.insert(number);
+            shuffled(double(number));
+        }
+        app::Release();
+        QVERIFY2(numbers.size() > kDraws * 9 / 10, qPrintable(QString::number(numbers.size())));
     }
 
     void gameNumberTextMustBeANumber_data()

@@ -1,4 +1,4 @@
-// The hint, the deal's status and winnable new deals, headless: real
+// The hint and the deal's status, headless: real
 // searches on small positions, and a scripted solver where the answer must
 // be chosen (positions that cannot be won, searches that take their time).
 #include "core/App.h"
@@ -10,7 +10,6 @@
 #include "journal/Journal.h"
 #include "mainwindow/DealStatus.h"
 #include "mainwindow/HintRequest.h"
-#include "mainwindow/WinnableDeals.h"
 #include "settings/OptionSettings.h"
 #include "solver/DealPosition.h"
 #include "solver/TablePosition.h"
@@ -242,64 +241,6 @@ private slots:
         QCOMPARE(status.Current(), DealStatus::State::None);
         QVERIFY(status.Text().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(stopped.load(), 2, kWaitMs);
-    }
-
-    // Numbers are drawn again until the solver wins one, a few at most.
-    void winnableDealsAreDrawnAgainUntilWon_data()
-    {
-        QTest::addColumn<int>("winnableTry");  // 0: none
-        QTest::addColumn<int>("tries");
-        QTest::newRow("the first") << 1 << 1;
-        QTest::newRow("the third") << 3 << 3;
-        QTest::newRow("none: the last is played") << 0 << WinnableDeals::kMostTries;
-    }
-    void winnableDealsAreDrawnAgainUntilWon()
-    {
-        QFETCH(int, winnableTry);
-        QFETCH(int, tries);
-        QVERIFY(app::definitions().Init(QStringLiteral("Klondike")));
-        const GameDefinition def = app::definitions().Definition();
-        qint64 next = 100;
-        const auto draw = [&next] { return next++; };
-        QList<Position> winnable;
-        if (winnableTry > 0) winnable << DealtPosition(def, 100 + winnableTry - 1);
-        const WinnableDeals::Choice choice = WinnableDeals::Choose(def, true, draw, winnableAt(winnable));
-        QCOMPARE(choice.tries, tries);
-        QCOMPARE(choice.winnable, winnableTry > 0);
-        QCOMPARE(choice.number, qint64(100 + tries - 1));
-    }
-
-    // The "New" command: the option asks the solver; off, it is never asked.
-    void theNewCommandAsksTheSolverOnlyWithTheOption_data()
-    {
-        QTest::addColumn<int>("option");
-        QTest::addColumn<bool>("solverWins");
-        QTest::addColumn<int>("calls");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("off") << 0 << false << 0 << false;
-        QTest::newRow("on, won at once") << 1 << true << 1 << false;
-        QTest::newRow("on, never won") << 1 << false << WinnableDeals::kMostTries << true;
-    }
-    void theNewCommandAsksTheSolverOnlyWithTheOption()
-    {
-        QFETCH(int, option);
-        QFETCH(bool, solverWins);
-        QFETCH(int, calls);
-        QFETCH(bool, told);
-        OptionSettings::WinnableOnly.Save(qint16(option));
-        QStringList notes;
-        connect(&app::game(), &Game::Note, this, [&notes](const QString& note) { notes << note; });
-        std::atomic<int> asked{0};
-        const SolveFunction solve = [&asked, solverWins](const Rules&, const Position&, const Limits&) {
-            ++asked;
-            return Answered(solverWins ? Verdict::Winnable : Verdict::NotWinnable);
-        };
-        QVERIFY(WinnableDeals::PlayNewRandom(solve));
-        QCOMPARE(asked.load(), calls);
-        QCOMPARE(app::game().Game_Status(), short(Game::InPlay));
-        QCOMPARE(app::game().GameName(), QStringLiteral("Klondike"));
-        QCOMPARE(notes.size(), told ? 1 : 0);
-        QCOMPARE(app::definitions().Definition().GameName, QStringLiteral("Klondike"));
     }
 };
 

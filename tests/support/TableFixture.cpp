@@ -31,9 +31,10 @@ short cellOf(const QString& name)
 
 }  // namespace
 
-TableFixture::TableFixture()
+TableFixture::TableFixture(IClock* clock)
 {
     Services services;
+    services.clock = clock;
     services.settings = &settings;
     services.prompts = &prompts;
     services.surface = &surface;
@@ -46,10 +47,10 @@ TableFixture::~TableFixture()
     app::Release();
 }
 
-std::unique_ptr<TableFixture> TableFixture::FreshSession(bool autoPlay, const QString& player)
+std::unique_ptr<TableFixture> TableFixture::FreshSession(bool autoPlay, const QString& player, IClock* clock)
 {
     WipeProgramFolders();
-    auto fixture = std::make_unique<TableFixture>();
+    auto fixture = std::make_unique<TableFixture>(clock);
     SetupCatalogue();
     if (!player.isEmpty()) PlayerSettings::CurPlayer.Save(player);
     OptionSettings::AutoPlay.Save(autoPlay ? 1 : 0);

@@ -11,13 +11,17 @@
 #include <memory>
 #include <QVariant>
 
+class IClock;
+
 class TableFixture {
 public:
-    TableFixture();
+    // The system clock unless a clock is given.
+    explicit TableFixture(IClock* clock = nullptr);
     // A fixture for a whole session: program folders emptied, the catalogue
     // filled, autoplay set as given and, when named, the current player.
     static std::unique_ptr<TableFixture> FreshSession(bool autoPlay = false,
-                                                      const QString& player = QString());
+                                                      const QString& player = QString(),
+                                                      IClock* clock = nullptr);
     ~TableFixture();
     TableFixture(const TableFixture&) = delete;
     TableFixture& operator=(const TableFixture&) = delete;

@@ -32,8 +32,13 @@ void MainWindow::setUpHint()
         const QString text = m_dealStatus->Text();
         m_dealLabel->setText(text.isEmpty() ? QString() : tr("Deal: %1").arg(text));
     });
-    connect(&app::game(), &Game::Note, this,
-            [this](const QString& note) { statusBar()->showMessage(note, kNoteOnStatusMs); });
+    // A note is painted at once: one may come just before the window's
+    // thread is busy for a moment (a new game searching for a winnable
+    // deal). An empty note clears the line.
+    connect(&app::game(), &Game::Note, this, [this](const QString& note) {
+        statusBar()->showMessage(note, kNoteOnStatusMs);
+        statusBar()->repaint();
+    });
 }
 
 // Asking while a search runs calls it off.

@@ -31,6 +31,23 @@ const QStringList kOneMoveFromTheWin = {
     "foundation 2: A2 22 32 42 52 62 72 82 92 T2 J2 Q2 K2", "foundation 3: A3 23 33 43 53 63 73 83 93 T3 J3 Q3 K3",
     "tableau 2: K0", "waste 0:", "stock 0:"};
 
+// The messages a status line showed each time it was painted.
+class PaintedMessages : public QObject {
+public:
+    explicit PaintedMessages(QStatusBar* line) : m_line(line) { line->installEventFilter(this); }
+    QStringList messages;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_line && event->type() == QEvent::Paint) messages << m_line->currentMessage();
+        return false;
+    }
+
+private:
+    QStatusBar* m_line;
+};
+
 }  // namespace
 
 class TestHintWindow : public QObject {
@@ -149,6 +166,24 @@ private slots:
         app::game().EndGame(false, false);
         QTRY_VERIFY_WITH_TIMEOUT(label->text().isEmpty(), kWaitMs);
         QCOMPARE(calls.load(), 2);
+    }
+
+    // With "Deal only winnable games" on, a new game tells in the status
+    // line that it is looking, painted before the search keeps the window
+    // busy; once a winnable deal is dealt the line is clear again.
+    void aNewGameLookingForAWinnableDealSaysSo()
+    {
+        QVERIFY(app::game().PlayNumber("Klondike", 1));
+        OptionSettings::WinnableOnly.Save(1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        PaintedMessages painted(window->statusBar());
+        const QVariant before = app::game().GameNo();
+        window->RunCommand("New");
+        QVERIFY2(painted.messages.contains(QStringLiteral("finding a winnable deal...")),
+                 qPrintable(painted.messages.join('|')));
+        QVERIFY(app::game().GameNo() != before);
+        QVERIFY(statusText().isEmpty());
     }
 };
 
