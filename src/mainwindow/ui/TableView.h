@@ -185,10 +185,11 @@ private:
     void paintMarks(QPainter& painter, const QRect& dirty);
     void paintHint(QPainter& painter);
     QRect markRect(SpriteId id) const;
-    // Every pixel the focus, held and hint marks cover as things stand.
+    // Every pixel the focus and held marks cover as things stand.
     QRegion marksRegion() const;
     // Repaints where the marks were and where they are now, when that
-    // differs: after the marks, a sprite they frame or the scale changed.
+    // differs (a hint: the whole table): after the marks, a sprite they
+    // frame or the scale changed.
     void marksChanged();
 
     // One entry of the timeline: a call that waits its turn, or an animation.

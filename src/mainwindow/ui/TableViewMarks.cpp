@@ -35,9 +35,6 @@ void TableView::SetKeyboardMarks(std::optional<SpriteId> focus, const QList<Spri
 
 QRegion TableView::marksRegion() const
 {
-    // The hint's arrow may cross the whole table.
-    if (!m_hintMoving.isEmpty())
-        return QRegion(rect());
     QRegion region;
     const auto add = [&](SpriteId id) {
         const QRect mark = markRect(id);
@@ -54,7 +51,14 @@ QRegion TableView::marksRegion() const
 
 void TableView::marksChanged()
 {
-    if (m_marksShown.isEmpty() && !m_focusMark && m_heldMarks.isEmpty() && m_hintMoving.isEmpty())
+    // The hint's frames follow their sprites and its arrow may cross the
+    // whole table.
+    if (!m_hintMoving.isEmpty()) {
+        update();
+        m_marksShown = QRegion(rect());
+        return;
+    }
+    if (m_marksShown.isEmpty() && !m_focusMark && m_heldMarks.isEmpty())
         return;
     QRegion now = marksRegion();
     if (now == m_marksShown)
