@@ -50,11 +50,12 @@ class TestKeyboardMarks : public QObject {
     // What the window shows of the table: its own pixels, as last painted.
     QImage shown() const
     {
-        const QPoint at = view()->mapTo(window.get(), QPoint(0, 0));
-        return window->screen()
-            ->grabWindow(window->winId(), at.x(), at.y(), view()->width(), view()->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+        // The window's pixels are device pixels.
+        const qreal ratio = window->devicePixelRatioF();
+        const QRect table(view()->mapTo(window.get(), QPoint(0, 0)), view()->size());
+        const QRect device((QRectF(table).topLeft() * ratio).toPoint(), (QSizeF(table.size()) * ratio).toSize());
+        return whole.copy(device).convertToFormat(QImage::Format_RGB32);
     }
     // The same table drawn afresh, all of it.
     QImage fresh() const { return view()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
