@@ -17,6 +17,10 @@ public:
     virtual void CardTurned(short picID) = 0;
     // The last redeal the game allows was made.
     virtual void RedealsUsedUp() = 0;
+    // What is still to be shown is shown at once, without animation: the
+    // drawing catches up with the table (a position rebuilt from the journal,
+    // a game opened from a file).
+    virtual void ShowAtOnce() = 0;
 };
 
 // Nothing drawn.
@@ -27,4 +31,5 @@ public:
     void CardPlaced(short, short) override {}
     void CardTurned(short) override {}
     void RedealsUsedUp() override {}
+    void ShowAtOnce() override {}
 };

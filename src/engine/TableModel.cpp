@@ -137,6 +137,7 @@ bool TableModel::MoveCard(short picID, short dCell, short dPile, short dPos, std
             tMod = UncoveredTurned;
         }
     }
+    if (tMod == JournalMove && speed <= 0) ShowAtOnce();
     if (tMod != JournalMove)
         listener().Moved({picID, source.Cell, source.Pile, source.Pos, dCell, dPile, dPos, mCards, tMod, 0});
 

@@ -101,12 +101,17 @@ public:
     // ---- Changing the table ----------------------------------------------
     // FMode -1 shows the face, any other value the back.
     void ChangeFaceMode(short picID, short fMode);
+    // The drawing shows the table as it stands now, without animating what
+    // it has still to show. A journal step at speed 0 asks for it itself.
+    void ShowAtOnce() { drawing().ShowAtOnce(); }
     // Empties the table: every pile is empty, no card is left.
     void ClearAll();
     // Moves a card and the mCards cards lying on it to (dCell, dPile, dPos),
     // dPos being the destination's top + 1. Unless tMod is 4 (a journal
     // step) the listener may refuse it and is told of it, and an uncovered
-    // tableau card turns up; then the automatic moves and the win check run. A move to a full foundation pile, or one whose source or
+    // tableau card turns up; then the automatic moves and the win check run.
+    // A journal step at speed 0 is drawn at once, the drawing first catching
+    // up with anything it has still to show. A move to a full foundation pile, or one whose source or
     // destination does not exist on this table, does nothing.
     // Returns whether the card moved.
     bool MoveCard(short picID, short dCell, short dPile, short dPos, std::int32_t tMod,

@@ -86,7 +86,8 @@ public:
     // ---- Undo and redo ------------------------------------------------------
     // Undo and redo one step of the journal (a whole group) on the table.
     // `speed` is the number of animation steps of the first card; a grouped
-    // step lowers it to 2 and the caller sees the lowered value. The sound
+    // step sets it to 2 and the caller sees the new value, except at speed 0,
+    // which stays 0: the cards then go to their places at once. The sound
     // event plays at speed > 3, at most once per step. Redo checks each
     // transaction against the table first and stops with false at one that
     // does not fit, marking the journal damaged.

@@ -7,6 +7,7 @@
 #include "game/GameFileReplay.h"
 #include "journal/Journal.h"
 #include "game/SavedGameFiles.h"
+#include "engine/TableModel.h"
 #include "storage/FavoriteFile.h"
 #include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
@@ -56,6 +57,10 @@ bool Game::openGameFile(const QString& fName, short loadType, bool bRecent)
         tellFileProblem(fName, {GameFileProblem::NotThisDeal, m_badMove});
         return false;
     }
+    // The game is shown as it stands, not dealt card by card first: the
+    // moves redone at speed 0 caught up with the deal, and a file with no
+    // moves catches up here.
+    table().ShowAtOnce();
     if (bRecent) emit FileOpened(fName);
     // A pending game's file stays on disk while it is played, kept up to
     // date after its moves; leaving it unfinished writes it back (EndGame),

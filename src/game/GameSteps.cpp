@@ -13,6 +13,13 @@
 
 namespace {
 constexpr short kGroupSpeed = 2;
+// A grouped step is shown at the group's speed, except where the position is
+// being rebuilt without animation (speed 0: opening a game, the moves
+// manager's jumps), which stays without.
+void groupSpeed(short& speed)
+{
+    if (speed != 0) speed = kGroupSpeed;
+}
 constexpr short kSoundSpeed = 3;  // the sound plays above this speed
 constexpr short kFaceUp = -1;
 constexpr short kFaceDown = 0;
@@ -28,7 +35,7 @@ bool Game::undoStep(short& speed)
     TableModel& play = table();
     Journal& journal = *m_journal;
     for (const Transaction& t : journal.UndoStep()) {
-        if (t.Multi == 1) speed = kGroupSpeed;
+        if (t.Multi == 1) groupSpeed(speed);
         if (speed > kSoundSpeed) emit CardUndone();
         if (t.tMod == TableModel::UncoveredTurned)
             play.ChangeFaceMode(play.GetPicID(t.SCell, t.SPile, t.SPos - 1), kFaceDown);
@@ -60,7 +67,7 @@ bool Game::redoStep(short& speed, bool checkRules)
     const std::vector<Transaction> step = journal.RedoStep();
     for (const Transaction& t : step) {
         const Transaction& before = journal.Trans(journal.GetTransID());
-        if (before.Multi == 1) speed = kGroupSpeed;
+        if (before.Multi == 1) groupSpeed(speed);
         if (!FitsTable(play, layout, t)) {
             journal.MarkDamaged(false);
             return false;

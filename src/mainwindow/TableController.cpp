@@ -139,6 +139,11 @@ void TableController::RedealsUsedUp()
     m_surface->SetPicture(MarkerSprite(area::Stock, 0), {PictureKind::Marker, kNoRedealMarker});
 }
 
+void TableController::ShowAtOnce()
+{
+    if (m_surface->Animating()) m_surface->FinishAnimations();
+}
+
 void TableController::ChangeDecks()
 {
     m_backPicture = BackgroundSettings::GetDeckIndex();

@@ -35,6 +35,8 @@ public:
     void CardPlaced(short picID, short speed) override;
     void CardTurned(short picID) override;
     void RedealsUsedUp() override;
+    // Animations still to be shown end at once (the surface finishes them).
+    void ShowAtOnce() override;
     // Takes the back anew from the deck setting for every face-down card.
     void ChangeDecks();
     // The half-second stock marker refresh: 15 with stock and waste empty, else 16.

@@ -133,6 +133,7 @@ void TableView::refit()
     const bool resized = scale.CardPixels() != m_scale.CardPixels();
     m_scale = scale;
     update();
+    marksChanged();
     emit Rescaled();
     if (resized) {
         m_renderer.stop();
@@ -248,6 +249,7 @@ void TableView::CreateSprite(SpriteId id)
     m_orderStale = true;
     if (id.index > 0)
         tableChanged();
+    marksChanged();
 }
 
 void TableView::DestroySprite(SpriteId id)
@@ -265,6 +267,7 @@ void TableView::DestroySprite(SpriteId id)
         m_pressedCard = -1;
     m_orderStale = true;
     tableChanged();
+    marksChanged();
 }
 
 void TableView::MoveSprite(SpriteId id, int xTwips, int yTwips)
@@ -285,6 +288,7 @@ void TableView::MoveSprite(SpriteId id, int xTwips, int yTwips)
         carried.pos = to + carried.offset;
         repaint(carried);
     }
+    marksChanged();
 }
 
 QPoint TableView::SpritePos(SpriteId id) const
@@ -320,6 +324,7 @@ void TableView::SetVisible(SpriteId id, bool visible)
     s.visible = visible;
     repaint(s);
     m_orderStale = true;
+    marksChanged();
 }
 
 void TableView::SetPicture(SpriteId id, PictureRef picture)
@@ -361,6 +366,7 @@ void TableView::Attach(SpriteId carrier, SpriteId carried, int dxTwips, int dyTw
         repaint(s);
         s.pos = carrierPos + s.offset;
         repaint(s);
+        marksChanged();
     }
 }
 

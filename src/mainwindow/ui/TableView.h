@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
@@ -184,6 +185,12 @@ private:
     void paintMarks(QPainter& painter, const QRect& dirty);
     void paintHint(QPainter& painter);
     QRect markRect(SpriteId id) const;
+    // Every pixel the focus and held marks cover as things stand.
+    QRegion marksRegion() const;
+    // Repaints where the marks were and where they are now, when that
+    // differs (a hint: the whole table): after the marks, a sprite they
+    // frame or the scale changed.
+    void marksChanged();
 
     // One entry of the timeline: a call that waits its turn, or an animation.
     struct TimelineStep {
@@ -223,6 +230,8 @@ private:
     QList<SpriteId> m_heldMarks;
     QList<SpriteId> m_hintMoving;
     std::optional<SpriteId> m_hintTarget;
+    // Where the marks were last asked to be painted, pixels.
+    QRegion m_marksShown;
     QString m_note;
     QTimer m_noteTimer;
     QStringList m_accessiblePiles;

@@ -23,6 +23,7 @@ void TableView::SetHintMarks(const QList<SpriteId>& moving, std::optional<Sprite
     m_hintTarget = target;
     // The arrow may cross the whole table.
     update();
+    m_marksShown = m_hintMoving.isEmpty() ? marksRegion() : QRegion(rect());
 }
 
 void TableView::paintHint(QPainter& painter)

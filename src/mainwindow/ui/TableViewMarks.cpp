@@ -11,6 +11,10 @@ namespace {
 const QColor kFocusColor(255, 204, 0);
 const QColor kHeldColor(80, 160, 255);
 constexpr int kMarkWidth = 3;  // pixels
+// How far the focus frame reaches past its mark rectangle: its dark outer
+// pen ends a pixel outside, antialiasing touches the next one, and one
+// more covers the rounding of a fractional device pixel ratio.
+constexpr int kMarkReach = 3;
 
 }  // namespace
 
@@ -24,19 +28,44 @@ QRect TableView::markRect(SpriteId id) const
 
 void TableView::SetKeyboardMarks(std::optional<SpriteId> focus, const QList<SpriteId>& held)
 {
-    if (focus == m_focusMark && held == m_heldMarks)
-        return;
-    // The marks are drawn with their sprites: repaint where they were and are.
-    const auto repaintMarks = [this] {
-        if (m_focusMark)
-            update(markRect(*m_focusMark));
-        for (const SpriteId& id : std::as_const(m_heldMarks))
-            update(markRect(id));
-    };
-    repaintMarks();
     m_focusMark = focus;
     m_heldMarks = held;
-    repaintMarks();
+    marksChanged();
+}
+
+QRegion TableView::marksRegion() const
+{
+    QRegion region;
+    const auto add = [&](SpriteId id) {
+        const QRect mark = markRect(id);
+        if (!mark.isNull())
+            region += mark.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+    };
+    if (m_focusMark)
+        add(*m_focusMark);
+    for (const SpriteId& id : m_heldMarks)
+        if (IsVisible(id))
+            add(id);
+    return region;
+}
+
+void TableView::marksChanged()
+{
+    // The hint's frames follow their sprites and its arrow may cross the
+    // whole table.
+    if (!m_hintMoving.isEmpty()) {
+        update();
+        m_marksShown = QRegion(rect());
+        return;
+    }
+    if (m_marksShown.isEmpty() && !m_focusMark && m_heldMarks.isEmpty())
+        return;
+    QRegion now = marksRegion();
+    if (now == m_marksShown)
+        return;
+    update(m_marksShown);
+    update(now);
+    m_marksShown = std::move(now);
 }
 
 void TableView::paintMarks(QPainter& painter, const QRect& dirty)
@@ -57,7 +86,8 @@ void TableView::paintMarks(QPainter& painter, const QRect& dirty)
         painter.setPen(QPen(kHeldColor, kMarkWidth));
         painter.drawPath(held);
     }
-    if (m_focusMark && markRect(*m_focusMark).intersects(dirty)) {
+    if (m_focusMark
+        && markRect(*m_focusMark).adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach).intersects(dirty)) {
         const QRectF frame = QRectF(markRect(*m_focusMark)).adjusted(1.5, 1.5, -1.5, -1.5);
         painter.setPen(QPen(Qt::black, kMarkWidth + 2));
         painter.drawRoundedRect(frame, radius + 2, radius + 2);
