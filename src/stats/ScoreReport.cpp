@@ -7,6 +7,7 @@
 #include "text/TextForms.h"
 #include "text/TimeText.h"
 #include "core/GameCatalogue.h"
+#include "platform/FileDialogFilter.h"
 #include "platform/IClock.h"
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"
@@ -182,8 +183,11 @@ void ScoreStore::ExportStat()
     FileDialogRequest request;
     request.fileName = QStringLiteral("Scoreboard");
     request.filter = QStringLiteral("Text File (*.txt) |*.txt");
+    request.defaultExt = QStringLiteral("txt");
+    request.initialDir = app::catalogue().DocumentsFolder();
     request.overwritePrompt = true;
-    const QString path = app::prompts().SaveFile(request);
+    // A name given without an extension is a text file all the same.
+    const QString path = WithDefaultExtension(app::prompts().SaveFile(request), request.defaultExt);
     if (path.isEmpty()) return;
     OpenAllScore();
     QString why;
