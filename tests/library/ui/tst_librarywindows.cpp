@@ -262,6 +262,13 @@ private slots:
         dialog.RenameItem();
         QVERIFY(QFile::exists(fav("Sub/Sunday")));
 
+        // A favourite, like a folder, goes only when the player says Yes.
+        tree->setCurrentItem(nodeWithText(tree, "Sunday"));
+        m_table->prompts.answers.enqueue(MsgAnswer::No);
+        dialog.DeleteItem();
+        QVERIFY(QFile::exists(fav("Sub/Sunday")));
+        QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Are you sure you want to delete the Game Sunday ?"));
+
         // A folder with a favourite in it goes only when the player says Yes.
         tree->setCurrentItem(nodeWithText(tree, "Sub"));
         m_table->prompts.answers.enqueue(MsgAnswer::No);
