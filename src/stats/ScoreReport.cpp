@@ -9,12 +9,14 @@
 #include "core/GameCatalogue.h"
 #include "platform/FileDialogFilter.h"
 #include "platform/IClock.h"
+#include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"
 #include "stats/PlayerList.h"
 #include "storage/ScoreFile.h"
 
 #include <QBuffer>
+#include <QDir>
 
 namespace {
 
@@ -184,7 +186,9 @@ void ScoreStore::ExportStat()
     request.fileName = QStringLiteral("Scoreboard");
     request.filter = QStringLiteral("Text File (*.txt) |*.txt");
     request.defaultExt = QStringLiteral("txt");
-    request.initialDir = app::catalogue().DocumentsFolder();
+    // The documents folder, or the home folder where there is none.
+    const QString documents = app::catalogue().DocumentsFolder();
+    request.initialDir = app::fileSystem().FolderExists(documents) ? documents : QDir::homePath();
     request.overwritePrompt = true;
     // A name given without an extension is a text file all the same.
     const QString path = WithDefaultExtension(app::prompts().SaveFile(request), request.defaultExt);

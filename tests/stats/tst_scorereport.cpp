@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -156,6 +157,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         fillStore();
+        QVERIFY(QDir().mkpath(app::catalogue().DocumentsFolder()));
         QTemporaryDir dir;
         f.prompts.saveFiles.enqueue(dir.filePath(typed));
         app::scores().ExportStat();
@@ -164,6 +166,14 @@ private slots:
         QCOMPARE(request.defaultExt, QString("txt"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(f.prompts.lastMessage(), "Statistics Successfully Exported to " + dir.filePath(written));
+    }
+
+    void withoutADocumentsFolderTheExportStartsAtHome()
+    {
+        QDir(app::catalogue().DocumentsFolder()).removeRecursively();
+        app::scores().ExportStat();  // cancelled
+        QCOMPARE(f.prompts.saveRequests.last().initialDir, QDir::homePath());
+        QVERIFY(!QFileInfo::exists(app::catalogue().DocumentsFolder()));
     }
 
     void cancelledExportSaysNothingFailedOneIsReported()
