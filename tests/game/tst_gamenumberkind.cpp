@@ -1,7 +1,7 @@
 // A game goes on with its number's kind however it was started: a number
-// (a numbered deal, a game file, the game kept over a crash) is written
-// plain into the favourite and the score line, a text (a recently played
-// entry) stays quoted.
+// (a numbered deal, a game file, the game kept over a crash, a favourite
+// holding a number) is written plain into the favourite and the score
+// line, a text (a recently played entry, a quoted favourite) stays quoted.
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "game/Game.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Start { Number, GameFile, KeptGame, RecentEntry };
+enum class Start { Number, GameFile, KeptGame, RecentEntry, Favorite, QuotedFavorite };
 
 // A game file with no moves: opening it deals that number.
 QByteArray dealFile(const QByteArray& number)
@@ -51,6 +51,13 @@ bool start(Start how, const QString& folder)
     }
     case Start::RecentEntry:
         return game.PlayString(QStringLiteral("Klondike - 4711"));
+    case Start::Favorite:
+    case Start::QuotedFavorite: {
+        const QString path = QDir(folder).filePath(QStringLiteral("Klondike - 4711"));
+        const QByteArray number = how == Start::Favorite ? "4711" : "\"4711\"";
+        return WriteFileBytes(path, "\"Klondike\"," + number + ",\"Ann\",#2026-12-18 09:12:33#\r\n")
+               && game.PlayFavFile(path);
+    }
     }
     return false;
 }
@@ -77,6 +84,8 @@ private slots:
         QTest::newRow("game file") << int(Start::GameFile) << QByteArray("4711");
         QTest::newRow("kept game") << int(Start::KeptGame) << QByteArray("4711");
         QTest::newRow("recently played entry") << int(Start::RecentEntry) << QByteArray("\"4711\"");
+        QTest::newRow("favourite") << int(Start::Favorite) << QByteArray("4711");
+        QTest::newRow("favourite with a quoted number") << int(Start::QuotedFavorite) << QByteArray("\"4711\"");
     }
     void theNumberIsWrittenInTheKindTheGameStartedWith()
     {
