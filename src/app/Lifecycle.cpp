@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/GameCatalogue.h"
 #include "core/Definitions.h"
+#include "text/DateText.h"
 #include "game/Game.h"
 #include "settings/GeneralSettings.h"
 #include "library/Favorites.h"
@@ -36,7 +37,7 @@ constexpr qint16 kChangeOncePerRun = 5;
 
 void rememberSessionStart()
 {
-    app::catalogue().SetSesStartTime(app::clock().Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    app::catalogue().SetSesStartTime(GeneralDateText(app::clock().Now()));
 }
 
 void makeFirstPlayer()

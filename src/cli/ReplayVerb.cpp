@@ -18,7 +18,7 @@ QStringList headerLines(const GameFileHeader& h)
 {
     const QList<QPair<const char*, QString>> fields = {
         {"GameName", h.GameName},
-        {"GameNo", h.GameNo},
+        {"GameNo", h.GameNo.toString()},
         {"Time", QString::number(h.Time)},
         {"Moves", QString::number(h.Moves)},
         {"Score", QString::number(h.Score)},

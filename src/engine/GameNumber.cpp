@@ -27,6 +27,17 @@ std::optional<double> GameNumberValue(const QVariant& gameNo)
     }
 }
 
+QVariant GameNumberFromItem(const QString& item)
+{
+    const QString text = item.trimmed();
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok) return whole;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (ok && std::isfinite(value)) return value;
+    return item;
+}
+
 qint64 DrawGameNumber(int digits, const IClock& clock)
 {
     digits = std::clamp(digits, 1, 15);

@@ -77,5 +77,5 @@ bool Game::PlayFavFile(const QString& fName)
                                MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
-    return StartGame(favorite.gameName, favorite.gameNo, NewGame, 0, 0, 0);
+    return StartGame(favorite.gameName, favorite.GameNumber(), NewGame, 0, 0, 0);
 }

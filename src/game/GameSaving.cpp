@@ -12,7 +12,7 @@ GameFileHeader Game::FileHeader()
     custom.Init(m_gameName);
     GameFileHeader h;
     h.GameName = m_gameName;
-    h.GameNo = m_gameNo.toString();
+    h.GameNo = m_gameNo;
     h.Time = Time();
     h.Moves = Moves();
     h.Score = Score();

@@ -93,7 +93,7 @@ QList<SaveRow> Rows(Kind kind)
         row.text = name.left(name.size() - kExtLength);
         GameFileHeader header;
         if (ReadGameFileHeader(path, header) == HeaderProblem::None) {
-            row.tag = header.GameName + QStringLiteral(" - ") + header.GameNo;
+            row.tag = header.GameName + QStringLiteral(" - ") + header.GameNo.toString();
             row.date = header.CreationDate;
             row.time = TimeText(header.Time);
             row.last = kind == Kind::Incomplete ? QString::number(header.Percentage) + QLatin1Char('%')

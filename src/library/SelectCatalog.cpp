@@ -44,7 +44,7 @@ QString percentText(const GameFileHeader& h)
     return QStringLiteral(" (") + QString::number(h.Percentage) + QStringLiteral("%)");
 }
 
-QString dealText(const GameFileHeader& h) { return h.GameName + QStringLiteral(" - ") + h.GameNo; }
+QString dealText(const GameFileHeader& h) { return h.GameName + QStringLiteral(" - ") + h.GameNo.toString(); }
 
 // The text a game file's entry shows in a category.
 QString fileText(const QString& category, const QString& path, const GameFileHeader& h)
@@ -157,7 +157,7 @@ QStringList Details(const QString& category, const QString& entryKey, const QStr
     if (IsFileCategory(category)) {
         GameFileHeader h;
         if (ReadGameFileHeader(entryKey, h) != HeaderProblem::None) return {};
-        QStringList rows = {row("Game Name :", h.GameName),        row("Game Number :", h.GameNo),
+        QStringList rows = {row("Game Name :", h.GameName),        row("Game Number :", h.GameNo.toString()),
                             row("Date Played :", h.CreationDate),  row("Total Moves :", QString::number(h.Moves)),
                             row("Score Achieved :", QString::number(h.Score)),
                             row("Time Taken : ", TimeText(h.Time))};

@@ -63,7 +63,7 @@ QStringList DetailRows(const GameDefinition& d)
         QStringLiteral("Tableau Space Filling Card : ") + Definitions::SpaceName(d.HSpace),
         QStringLiteral("Ace-King Wrapping in Tableau : ") + Definitions::FlagName(d.HAK),
         QStringLiteral("Multi Move in Tableau : ") + Definitions::FlagName(d.HMulti),
-        QStringLiteral("Foundation Card Arraning Order : ") + Definitions::OrderName(d.GOrder),
+        QStringLiteral("Foundation Card Arranging Order : ") + Definitions::OrderName(d.GOrder),
         QStringLiteral("Foundation Base Card : ") + Definitions::BaseName(d.GBase),
         QStringLiteral("Initial Cards in Foundation : ") + QString::number(d.GCards),
     };

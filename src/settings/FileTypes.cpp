@@ -1,11 +1,14 @@
 #include "settings/FileTypes.h"
 
+#include "platform/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -49,12 +52,7 @@ const QList<Written>& written()
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return !bytes.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) && WriteWholeFile(path, bytes);
 }
 
 // The type a package file gives to "*<extension>"; empty when none.
@@ -83,6 +81,25 @@ void refresh(const char* tool, const QString& folder)
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
     if (!program.isEmpty())
         QProcess::startDetached(program, {folder});
+}
+
+// "mimeapps.list" is a few lines; a larger file is not one we should edit.
+constexpr qint64 kMaxMimeAppsSize = 1024 * 1024;
+const QByteArray kDefaultsSection = "[Default Applications]";
+
+bool isSectionLine(const QByteArray& line) { return line.trimmed().startsWith('['); }
+
+// The type a line of a defaults section names, and whether it gives it an
+// application; an empty type for a line that is no entry.
+QByteArray entryType(const QByteArray& line, bool& hasApplication)
+{
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0 || line.trimmed().startsWith('#'))
+        return QByteArray();
+    QByteArray value = line.mid(eq + 1);
+    value.replace(';', "");
+    hasApplication = !value.trimmed().isEmpty();
+    return line.left(eq).trimmed();
 }
 
 }  // namespace
@@ -132,6 +149,93 @@ QString DesktopEntry(const QString& programPath)
     return entry;
 }
 
+QByteArray WithDefaultApplications(const QByteArray& mimeApps, const QStringList& types,
+                                   const QString& desktopEntry)
+{
+    const QByteArray newline = mimeApps.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    QList<QByteArray> lines = mimeApps.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();  // the end of the last line
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+
+    // The types with an application, the lines of those without one, and
+    // where the first defaults section's last line lies (-1: no section).
+    QSet<QByteArray> typesWithDefault;
+    QHash<QByteArray, qsizetype> emptyEntries;
+    qsizetype lastOfSection = -1;
+    bool inDefaults = false;
+    bool inFirstDefaults = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        if (isSectionLine(line)) {
+            inDefaults = line.trimmed() == kDefaultsSection;
+            inFirstDefaults = inDefaults && lastOfSection < 0;
+            if (inFirstDefaults)
+                lastOfSection = i;
+            continue;
+        }
+        if (!inDefaults)
+            continue;
+        bool hasApplication = false;
+        const QByteArray type = entryType(line, hasApplication);
+        if (hasApplication)
+            typesWithDefault.insert(type);
+        else if (!type.isEmpty() && !emptyEntries.contains(type))
+            emptyEntries.insert(type, i);
+        if (inFirstDefaults && !line.trimmed().isEmpty())
+            lastOfSection = i;
+    }
+
+    QList<QByteArray> added;
+    bool changed = false;
+    for (const QString& type : types) {
+        const QByteArray key = type.toUtf8();
+        if (typesWithDefault.contains(key))
+            continue;
+        const QByteArray entry = key + '=' + desktopEntry.toUtf8();
+        changed = true;
+        if (emptyEntries.contains(key))
+            lines[emptyEntries.value(key)] = entry;  // an entry that names no application
+        else
+            added.append(entry);
+    }
+    if (!changed)
+        return mimeApps;
+
+    if (!added.isEmpty() && lastOfSection >= 0) {
+        for (qsizetype k = 0; k < added.size(); ++k)
+            lines.insert(lastOfSection + 1 + k, added.at(k));
+    } else if (!added.isEmpty()) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append(kDefaultsSection);
+        lines.append(added);
+    }
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + newline;
+    return text;
+}
+
+bool MakeDefaultApplication()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return false;
+    const QString path = folder + QLatin1Char('/') + QLatin1String(MimeAppsName);
+    QByteArray old;
+    const ReadProblem problem = ReadWholeFile(path, kMaxMimeAppsSize, old);
+    if (problem != ReadProblem::None && problem != ReadProblem::Missing)
+        return false;  // never replace what could not be read whole
+    const QByteArray text = WithDefaultApplications(
+        old, {QLatin1String(IncompleteType), QLatin1String(FinishedType)}, QLatin1String(DesktopEntryName));
+    if (problem == ReadProblem::None && text == old)
+        return true;
+    return writeFile(path, text);
+}
+
 QStringList WrittenFiles()
 {
     QStringList files;
@@ -155,7 +259,7 @@ bool RegisterFileTypes()
     }
     refresh("update-mime-database", home + QStringLiteral("/mime"));
     refresh("update-desktop-database", home + QStringLiteral("/applications"));
-    return ok;
+    return MakeDefaultApplication() && ok;
 }
 
 }  // namespace FileTypes

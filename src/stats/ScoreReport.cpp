@@ -7,13 +7,16 @@
 #include "text/TextForms.h"
 #include "text/TimeText.h"
 #include "core/GameCatalogue.h"
+#include "platform/FileDialogFilter.h"
 #include "platform/IClock.h"
+#include "platform/IFileSystem.h"
 #include "platform/IPrompts.h"
 #include "platform/SafeFile.h"
 #include "stats/PlayerList.h"
 #include "storage/ScoreFile.h"
 
 #include <QBuffer>
+#include <QDir>
 
 namespace {
 
@@ -182,8 +185,13 @@ void ScoreStore::ExportStat()
     FileDialogRequest request;
     request.fileName = QStringLiteral("Scoreboard");
     request.filter = QStringLiteral("Text File (*.txt) |*.txt");
+    request.defaultExt = QStringLiteral("txt");
+    // The documents folder, or the home folder where there is none.
+    const QString documents = app::catalogue().DocumentsFolder();
+    request.initialDir = app::fileSystem().FolderExists(documents) ? documents : QDir::homePath();
     request.overwritePrompt = true;
-    const QString path = app::prompts().SaveFile(request);
+    // A name given without an extension is a text file all the same.
+    const QString path = WithDefaultExtension(app::prompts().SaveFile(request), request.defaultExt);
     if (path.isEmpty()) return;
     OpenAllScore();
     QString why;

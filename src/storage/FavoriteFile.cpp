@@ -3,11 +3,17 @@
 #include "text/Names.h"
 #include "text/TextForms.h"
 #include "platform/SafeFile.h"
+#include "engine/GameNumber.h"
 
 
 namespace {
 // A favourite is one short line; anything larger is not one.
 constexpr qint64 kReadLimit = 64 * 1024;
+}
+
+QVariant FavoriteRecord::GameNumber() const
+{
+    return gameNoQuoted ? QVariant(gameNo) : GameNumberFromItem(gameNo);
 }
 
 bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
@@ -23,6 +29,8 @@ bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
     r.gameName = items.at(0);
     if (!IsPlainName(r.gameName)) return false;
     r.gameNo = items.at(1);
+    const QList<LineItem> kinds = SplitLineItems(line);
+    r.gameNoQuoted = kinds.size() > 1 && kinds.at(1).quoted;
     if (items.size() > 2) r.player = items.at(2);
     // The date closes the line; a name may hold number signs of its own.
     const qsizetype close = line.lastIndexOf(QLatin1Char('#'));

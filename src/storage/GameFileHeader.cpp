@@ -4,8 +4,11 @@
 #include "text/TextForms.h"
 #include "platform/FileSystem.h"
 #include "platform/SafeFile.h"
+#include "engine/GameNumber.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -39,6 +42,21 @@ void copyRules(const From& f, To& t)
     t.Suits = f.Suits;
 }
 
+// A number in the print form, whole or not (the digits of a text that
+// reads as a whole number too); any other text as it is.
+QString gameNumberLine(const QVariant& gameNo)
+{
+    const QVariant number =
+        gameNo.typeId() == QMetaType::QString ? GameNumberFromItem(gameNo.toString()) : gameNo;
+    if (number.typeId() == QMetaType::LongLong) return PrintNumber(number.toLongLong());
+    if (number.typeId() == QMetaType::QString) return number.toString();
+    const std::optional<double> value = GameNumberValue(number);
+    if (!value) return gameNo.toString();
+    if (*value == std::floor(*value) && std::abs(*value) < 1e15) return PrintNumber(static_cast<qint64>(*value));
+    const QString digits = QLocale::c().toString(*value, 'g', QLocale::FloatingPointShortest);
+    return (*value < 0 ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
 bool int16Line(const QString& line, qint16& value)
 {
     QString item;
@@ -64,8 +82,10 @@ HeaderProblem ParseGameFileHeader(const QStringList& lines, GameFileHeader& head
     h.GameName = lines.at(0);
     // The name names files (automatic saves, pending games): never a path.
     if (!IsPlainName(h.GameName)) return HeaderProblem::BadValue;
+    QString numberItem;
     QString timeItem;
-    if (!oneItem(lines.at(1), h.GameNo)) return HeaderProblem::BadValue;
+    if (!oneItem(lines.at(1), numberItem)) return HeaderProblem::BadValue;
+    h.GameNo = GameNumberFromItem(numberItem);
     if (!oneItem(lines.at(2), timeItem) || !ParseInt32(timeItem, h.Time)) return HeaderProblem::BadValue;
     qint16* const fields[] = {&h.Moves, &h.Score, &h.Percentage, &h.GOrder, &h.GBase,
                               &h.GCards, &h.HOrder, &h.HSpace, &h.HPiles, &h.HAK,
@@ -95,8 +115,7 @@ QString FormatGameFileHeader(const GameFileHeader& h)
 {
     const QString crlf = QLatin1String(CrLf);
     QString text = h.GameName + crlf;
-    qint32 number = 0;
-    text += (ParseInt32(h.GameNo, number) ? PrintNumber(number) : h.GameNo) + crlf;
+    text += gameNumberLine(h.GameNo) + crlf;
     const qint64 values[] = {h.Time, h.Moves, h.Score, h.Percentage, h.GOrder, h.GBase,
                              h.GCards, h.HOrder, h.HSpace, h.HPiles, h.HAK, h.HMulti,
                              h.RPiles, h.RCards, h.MOrder, h.Suits};

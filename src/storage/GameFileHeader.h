@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 
 inline constexpr int GameFileHeaderLines = 18;
@@ -25,7 +26,9 @@ inline constexpr qint64 GameFileMaxBytes = 8 * 1024 * 1024;
 
 struct GameFileHeader {
     QString GameName;
-    QString GameNo;          // as written: usually digits, possibly a text
+    // A number (qint64, or a double with a fraction) when the line holds
+    // one, else the line's text: the kind the game goes on with.
+    QVariant GameNo;
     qint32 Time = 0;         // seconds
     qint16 Moves = 0;
     qint16 Score = 0;

@@ -5,6 +5,7 @@
 #include "platform/IClock.h"
 #include "storage/RegistryError.h"
 #include "stats/PlayerSettings.h"
+#include "text/DateText.h"
 #include "support/FakePrompts.h"
 #include "support/MemorySettings.h"
 #include "support/TestMain.h"
@@ -18,6 +19,10 @@ class FixedClock : public IClock {
 public:
     QDateTime Now() const override { return QDateTime(QDate(2005, 10, 14), QTime(9, 30, 5)); }
 };
+
+// The start of the session, in the program's date form as every window
+// writes it.
+QString sessionStart() { return GeneralDateText(FixedClock().Now()); }
 
 // Records what the start-game step asked the windows to do.
 struct WindowRecorder {
@@ -164,7 +169,7 @@ private slots:
         QCOMPARE(PlayerSettings::GetPlayerSlot(1), QStringLiteral("Player1"));
         QCOMPARE(PlayerSettings::CurPlayer.Get(), QStringLiteral("Player1"));
         QCOMPARE(PlayerSettings::PlayerCount(), 1);
-        QCOMPARE(app::catalogue().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
+        QCOMPARE(app::catalogue().SesStartTime(), sessionStart());
     }
 
     void laterRunKeepsPlayers()
@@ -198,7 +203,7 @@ private slots:
         settings.failWrites = true;
         Lifecycle::LoadStep();  // the first-player write fails; the start goes on
         QCOMPARE(PlayerSettings::PlayerCount(), 0);
-        QCOMPARE(app::catalogue().SesStartTime(), QStringLiteral("2005-10-14 09:30:05"));
+        QCOMPARE(app::catalogue().SesStartTime(), sessionStart());
     }
 
     void shutDownClosesAndReleasesOnce()

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(Studio::DetailRows(custom().Definition()),
                  (QStringList{"Tableau Card Arranging Order : Up/Down Any Suit", "Number of Tableau Piles : 9",
                               "Tableau Space Filling Card : Any Card", "Ace-King Wrapping in Tableau : True",
-                              "Multi Move in Tableau : False", "Foundation Card Arraning Order : Up Other Suits",
+                              "Multi Move in Tableau : False", "Foundation Card Arranging Order : Up Other Suits",
                               "Foundation Base Card : Five", "Initial Cards in Foundation : 2"}));
     }
 

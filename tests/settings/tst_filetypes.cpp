@@ -11,11 +11,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
 QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString mimeApps()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+}
+
+const QByteArray kIncomplete = "application/x-quorrel-incomplete-game=quorrel.desktop";
+const QByteArray kFinished = "application/x-quorrel-finished-game=quorrel.desktop";
 
 QString text(const QString& path)
 {
@@ -71,6 +79,61 @@ private slots:
         create();
     }
     void cleanup() { app::Release(); }
+
+    // Registering makes the program the default application of both types
+    // in the user's mimeapps.list, adding to what is there and never taking
+    // a type from the application the user chose for it.
+    void registrationMakesTheProgramTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // empty: no file
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray ours = "[Default Applications]\n" + kIncomplete + "\n" + kFinished + "\n";
+        QTest::newRow("no file") << QByteArray() << ours;
+        QTest::newRow("other sections and entries")
+            << QByteArray("# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+                          "[Default Applications]\ntext/html=firefox.desktop\n\n"
+                          "[Removed Associations]\nimage/png=gimp.desktop;\n")
+            << QByteArray("# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+                          "[Default Applications]\ntext/html=firefox.desktop\n" + kIncomplete + "\n" + kFinished
+                          + "\n\n[Removed Associations]\nimage/png=gimp.desktop;\n");
+        QTest::newRow("the user's choice is kept")
+            << QByteArray("[Default Applications]\napplication/x-quorrel-finished-game=viewer.desktop;\n")
+            << QByteArray("[Default Applications]\napplication/x-quorrel-finished-game=viewer.desktop;\n"
+                          + kIncomplete + "\n");
+        QTest::newRow("both chosen: untouched")
+            << QByteArray("[Default Applications]\r\napplication/x-quorrel-incomplete-game=a.desktop\r\n"
+                          "application/x-quorrel-finished-game=b.desktop")
+            << QByteArray("[Default Applications]\r\napplication/x-quorrel-incomplete-game=a.desktop\r\n"
+                          "application/x-quorrel-finished-game=b.desktop");
+        QTest::newRow("an entry naming no application is filled in")
+            << QByteArray("[Default Applications]\napplication/x-quorrel-incomplete-game=\nx/y=z.desktop\n")
+            << QByteArray("[Default Applications]\n" + kIncomplete + "\nx/y=z.desktop\n" + kFinished + "\n");
+        QTest::newRow("no defaults section, CR LF, no last line end")
+            << QByteArray("[Added Associations]\r\ntext/plain=gedit.desktop;")
+            << QByteArray("[Added Associations]\r\ntext/plain=gedit.desktop;\r\n\r\n[Default Applications]\r\n"
+                          + kIncomplete + "\r\n" + kFinished + "\r\n");
+    }
+    void registrationMakesTheProgramTheDefault()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFile::remove(mimeApps());
+        if (!before.isEmpty()) {
+            QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
+            QFile f(mimeApps());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QVERIFY(FileTypes::RegisterFileTypes());
+        QFile f(mimeApps());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+        f.close();
+        // A second registration finds both types taken and adds nothing.
+        QVERIFY(FileTypes::MakeDefaultApplication());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+    }
 
     void registrationWritesOnlyIntoTheDataFolder()
     {

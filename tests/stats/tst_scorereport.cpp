@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -139,6 +140,40 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()), expected);
         QCOMPARE(score.ScoreTop(), 0);
         QCOMPARE(f.prompts.lastMessage(), "Statistics Successfully Exported to " + path);
+    }
+
+    // The dialog opens in the documents folder, and a name typed without
+    // an extension is saved as a text file.
+    void exportStartsInTheDocumentsAndAddsTxt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "Scoreboard" << "Scoreboard.txt";
+        QTest::newRow("with .txt") << "Scoreboard.txt" << "Scoreboard.txt";
+        QTest::newRow("another extension") << "scores.log" << "scores.log";
+    }
+    void exportStartsInTheDocumentsAndAddsTxt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        fillStore();
+        QVERIFY(QDir().mkpath(app::catalogue().DocumentsFolder()));
+        QTemporaryDir dir;
+        f.prompts.saveFiles.enqueue(dir.filePath(typed));
+        app::scores().ExportStat();
+        const FileDialogRequest& request = f.prompts.saveRequests.last();
+        QCOMPARE(request.initialDir, app::catalogue().DocumentsFolder());
+        QCOMPARE(request.defaultExt, QString("txt"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(f.prompts.lastMessage(), "Statistics Successfully Exported to " + dir.filePath(written));
+    }
+
+    void withoutADocumentsFolderTheExportStartsAtHome()
+    {
+        QDir(app::catalogue().DocumentsFolder()).removeRecursively();
+        app::scores().ExportStat();  // cancelled
+        QCOMPARE(f.prompts.saveRequests.last().initialDir, QDir::homePath());
+        QVERIFY(!QFileInfo::exists(app::catalogue().DocumentsFolder()));
     }
 
     void cancelledExportSaysNothingFailedOneIsReported()

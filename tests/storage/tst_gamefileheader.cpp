@@ -16,7 +16,7 @@ GameFileHeader sample()
 {
     GameFileHeader h;
     h.GameName = "Klondike";
-    h.GameNo = "123";
+    h.GameNo = qint64(123);
     h.Time = 75;
     h.Moves = 10;
     h.Score = -12;
@@ -128,14 +128,39 @@ private slots:
         QVERIFY(sameFields(h, sample()));
     }
 
-    void textGameNumberIsKept()
+    // The game goes on with the number's kind: a number read from the
+    // header is recorded plain, a text stays a text.
+    void theGameNumberKeepsItsKind_data()
     {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QVariant>("number");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("print form") << " 4711 " << QVariant(qint64(4711)) << " 4711 ";
+        QTest::newRow("bare digits") << "4711" << QVariant(qint64(4711)) << " 4711 ";
+        QTest::newRow("negative") << "-5 " << QVariant(qint64(-5)) << "-5 ";
+        QTest::newRow("fifteen digits") << " 123456789012345 " << QVariant(qint64(123456789012345)) << " 123456789012345 ";
+        QTest::newRow("fraction") << " 12.5 " << QVariant(12.5) << " 12.5 ";
+        QTest::newRow("text") << "ABC" << QVariant(QString("ABC")) << "ABC";
+    }
+    void theGameNumberKeepsItsKind()
+    {
+        QFETCH(QString, line);
+        QFETCH(QVariant, number);
+        QFETCH(QString, written);
         QStringList lines = sampleLines();
-        lines[1] = "ABC";
+        lines[1] = line;
         GameFileHeader h;
         QCOMPARE(ParseGameFileHeader(lines, h), HeaderProblem::None);
-        QCOMPARE(h.GameNo, QString("ABC"));
-        QCOMPARE(SplitLines(FormatGameFileHeader(h))[1], QString("ABC"));
+        QCOMPARE(h.GameNo.typeId(), number.typeId());
+        QCOMPARE(h.GameNo, number);
+        QCOMPARE(SplitLines(FormatGameFileHeader(h))[1], written);
+    }
+
+    void aTextOfDigitsIsWrittenAsANumber()
+    {
+        GameFileHeader h = sample();
+        h.GameNo = QString("987654");
+        QCOMPARE(SplitLines(FormatGameFileHeader(h))[1], QString(" 987654 "));
     }
 
     void damagedHeadersAreRefused_data()

@@ -12,12 +12,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr int kWidth = 6630 / kTwipsPerPixel;
+constexpr int kHeight = 5280 / kTwipsPerPixel;
 const QColor kLastMove(128, 0, 0);
 const QColor kUndone(128, 128, 0);
 
@@ -45,7 +48,7 @@ HistoryWindow::HistoryWindow(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("HistoryWindow"));
     setWindowTitle(QStringLiteral("Game History"));
     SetFixedDialogFlags(this);
-    setFixedSize(6630 / kTwipsPerPixel, 5280 / kTwipsPerPixel);
+    setFixedSize(kWidth, kHeight);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvHistory"));
@@ -54,10 +57,6 @@ HistoryWindow::HistoryWindow(QWidget* owner) : QDialog(owner)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->header()->setStretchLastSection(false);
-    m_list->setColumnWidth(0, 30);
-    m_list->setColumnWidth(1, 160);
-    m_list->setColumnWidth(2, 160);
-    m_list->setColumnWidth(3, 36);
 
     auto* cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
@@ -82,6 +81,7 @@ HistoryWindow::HistoryWindow(QWidget* owner) : QDialog(owner)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     fill();
+    fitColumns(*layout);
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     app::sounds().History();
@@ -105,6 +105,21 @@ void HistoryWindow::fill()
         items.append(item);
     }
     m_list->addTopLevelItems(items);
+}
+
+void HistoryWindow::fitColumns(const QLayout& layout)
+{
+    // Each column as wide as its widest text at the list's font, and the
+    // window as wide as the columns need, never narrower than its own size.
+    int columns = 0;
+    for (int column = 0; column < m_list->columnCount(); ++column) {
+        m_list->resizeColumnToContents(column);
+        columns += m_list->columnWidth(column);
+    }
+    const QMargins margins = layout.contentsMargins();
+    const int needed = columns + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width()
+                       + margins.left() + margins.right();
+    setFixedSize(qMax(kWidth, needed), kHeight);
 }
 
 void ShowHistoryDialog(QWidget* owner)

@@ -3,6 +3,7 @@
 // bold in dark red, undone moves in olive; "Export" writes it as text.
 #include <QDialog>
 
+class QLayout;
 class QTreeWidget;
 class QWidget;
 
@@ -16,6 +17,7 @@ public:
 
 private:
     void fill();
+    void fitColumns(const QLayout& layout);
 
     QTreeWidget* m_list = nullptr;
 };

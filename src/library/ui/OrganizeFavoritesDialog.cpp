@@ -231,7 +231,7 @@ void OrganizeFavoritesDialog::DeleteItem()
     if (!node || kind == FavoritesTree::Root) return;
     const QString question =
         kind == FavoritesTree::File
-            ? QStringLiteral("Are you sure you want to delele the Game ") + node->text(0) + QStringLiteral(" ?")
+            ? QStringLiteral("Are you sure you want to delete the Game ") + node->text(0) + QStringLiteral(" ?")
             : QStringLiteral("Are you sure you want to remove the Folder ") + node->text(0)
                   + QStringLiteral(" and all its contents ?");
     if (!askYesNo(question)) return;

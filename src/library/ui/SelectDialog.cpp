@@ -15,6 +15,7 @@
 #include "library/RulesAndHelp.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -80,11 +81,75 @@ View* framed(View* view, const char* name, const QRect& place)
 QListWidget* rowList(QWidget* parent, const char* name, const QRect& place)
 {
     auto* list = framed(new QListWidget(parent), name, place);
+    // Rows are broken into lines that fit, so nothing scrolls sideways.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setIconSize(QSize(12, 12));
     list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     return list;
+}
+
+// The text broken into lines that fit the width at the font: between
+// words, and a word wider than the width between letters.
+QStringList wrapped(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(longer)) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty()) lines << line;
+        line = word;
+        while (!fits(line) && line.size() > 1) {
+            qsizetype n = line.size() - 1;
+            while (n > 1 && !fits(line.left(n))) --n;
+            lines << line.left(n);
+            line = line.mid(n);
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+// A particulars row ("Date Played :18 Dec 2026 09:12:33") as it fits the
+// width: whole when it does, else broken after its label, then as needed.
+QString fitted(const QString& row, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(row) <= width) return row;
+    const qsizetype colon = row.indexOf(QLatin1Char(':'));
+    if (colon < 0) return wrapped(row, metrics, width).join(QLatin1Char('\n'));
+    return (wrapped(row.left(colon + 1), metrics, width) + wrapped(row.mid(colon + 1), metrics, width))
+        .join(QLatin1Char('\n'));
+}
+
+// What a row of the list needs beside its text: the icon and the margins.
+int rowOverhead(QListWidget* list, const QIcon& icon)
+{
+    const QString probe = QStringLiteral("x");
+    auto* item = new QListWidgetItem(icon, probe, list);
+    const int overhead = list->sizeHintForColumn(0) - list->fontMetrics().horizontalAdvance(probe);
+    delete item;
+    return overhead;
+}
+
+// Fills the list with the rows, each broken into lines that fit its width.
+void fillFitted(QListWidget* list, const QStringList& rows, const QIcon& icon = QIcon())
+{
+    list->clear();
+    const int room = list->width() - rowOverhead(list, icon);
+    for (const QString& row : rows) new QListWidgetItem(icon, fitted(row, list->fontMetrics(), room), list);
+}
+
+int rowsHeight(const QListWidget* list)
+{
+    int height = 0;
+    for (int i = 0; i < list->count(); ++i) height += list->sizeHintForRow(i) + 2 * list->spacing();
+    return height;
 }
 
 }  // namespace
@@ -269,13 +334,13 @@ void SelectDialog::ClickNode(QTreeWidgetItem* node)
 
 void SelectDialog::showDetails(const QString& entryKey)
 {
-    lvDet->clear();
-    const QIcon bullet = LibraryIcons::Icon(QStringLiteral("Bullet"));
-
-    for (const QString& row : SelectCatalog::Details(g_category, entryKey, g_gameName))
-        new QListWidgetItem(bullet, row, lvDet);
-    lvSub->clear();
-    for (const QString& row : SelectCatalog::RulesSummary()) new QListWidgetItem(row, lvSub);
+    fillFitted(lvDet, SelectCatalog::Details(g_category, entryKey, g_gameName),
+               LibraryIcons::Icon(QStringLiteral("Bullet")));
+    fillFitted(lvSub, SelectCatalog::RulesSummary());
+    // The particulars take as much of the tree's frame as their lines need.
+    const int height = qBound(kTreeLower.height(), rowsHeight(lvDet) + 2, kTree.height() / 2);
+    lvDet->setGeometry(kTreeLower.x(), kTree.bottom() + 1 - height, kTreeLower.width(), height);
+    tvRight->setGeometry(kTree.x(), kTree.y(), kTree.width(), lvDet->y() - 4 - kTree.y());
 }
 
 void SelectDialog::layoutPanel()
@@ -288,6 +353,7 @@ void SelectDialog::layoutPanel()
         app::definitions().Update_Pic(preview);
         PicPreview->setPixmap(QPixmap::fromImage(preview));
     } else {
+        tvRight->setGeometry(kTreeUpper);
         PicBlank->setPixmap(QPixmap::fromImage(app::pictures().SelectBlank()));
         PicBlankSub->setPixmap(QPixmap::fromImage(app::pictures().SelectBlankSub()));
     }

@@ -112,7 +112,7 @@ QWidget* OptionsDialog::randomTab()
     row->addWidget(new QLabel(QStringLiteral("Select Random Range "), tab));
     row->addWidget(imcRange, 1);
     v->addLayout(row);
-    v->addWidget(note(tab, QStringLiteral("When you select a game with random game number, radom generator will "
+    v->addWidget(note(tab, QStringLiteral("When you select a game with random game number, random generator will "
                                           "generate a game number between 0 and this number.")));
     v->addSpacing(8);
     v->addWidget(heading(tab, QStringLiteral("Winnable Deals")));
@@ -130,7 +130,7 @@ QWidget* OptionsDialog::autoSaveTab()
     auto* v = new QVBoxLayout(tab);
     v->addWidget(heading(tab, QStringLiteral("AutoSave Options")));
     v->addWidget(check(tab, "chkInc", QStringLiteral("Enable Incomplete AutoSave"), OptionSettings::EnableInc));
-    v->addWidget(note(tab, QStringLiteral("If this option is enabled then it will save all lost or unfinised games "
+    v->addWidget(note(tab, QStringLiteral("If this option is enabled then it will save all lost or unfinished games "
                                           "to Incomplete AutoSave folder. ")));
     v->addSpacing(8);
     v->addWidget(check(tab, "chkFin", QStringLiteral("Enable Finished AutoSave"), OptionSettings::EnableFin));

@@ -3,6 +3,7 @@
 #include "appearance/AnimationSpeeds.h"
 #include "core/App.h"
 #include "game/Game.h"
+#include "engine/TableAddress.h"
 #include "journal/Journal.h"
 #include "journal/ui/HistoryWindow.h"
 #include "journal/ui/MovesManagerWindow.h"
@@ -13,6 +14,7 @@
 #include "support/TableFixture.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -136,6 +138,41 @@ private slots:
             QVERIFY(!boldAt(list, row));
         }
         QVERIFY(colourOf(list, 0) != kOlive && !boldAt(list, 0));
+    }
+
+    // Each column is as wide as its widest text (the bold last move and the
+    // heading included) and the window as wide as its columns.
+    void theHistoryColumnsFitTheirTexts()
+    {
+        QList<Transaction> moves;
+        Transaction longest;
+        longest.SCell = area::Foundation;
+        longest.SPile = 3;
+        longest.SPos = 12;
+        longest.DCell = area::Foundation;
+        longest.DPile = 2;
+        longest.DPos = 12;
+        longest.mCards = 12;
+        for (int k = 0; k < 1200; ++k) moves << longest;
+        journal().Load(moves);
+        journal().StepForward(1000);
+
+        HistoryWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* list = window.List();
+        QCOMPARE(list->topLevelItem(999)->text(1), QStringLiteral("Foundation (Pile 4, Card 13)"));
+        int columns = 0;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            // What the column needs for its texts, as the list works it out.
+            const int shown = list->columnWidth(c);
+            list->resizeColumnToContents(c);
+            QVERIFY2(list->columnWidth(c) <= shown, qPrintable(QString("column %1: %2 > %3").arg(c).arg(list->columnWidth(c)).arg(shown)));
+            columns += shown;
+        }
+        const int room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
+        QVERIFY2(columns <= room, qPrintable(QString("%1 > %2").arg(columns).arg(room)));
+        QVERIFY(window.width() >= 6630 / 15);
     }
 
     void theMovesManagerOpensOnlyOverAJournalWithMoves()

@@ -55,6 +55,15 @@ bool showsGame(const SelectDialog& dialog)
     return !child<QPushButton>(dialog, "lbPlay")->isHidden() && child<QLabel>(dialog, "PicBlank")->isHidden();
 }
 
+// Every row of the list shows whole at the list's font: the widest needs
+// no more than the list's width, and all of them fit its height.
+bool showsWhole(QListWidget* list)
+{
+    int height = 0;
+    for (int i = 0; i < list->count(); ++i) height += list->sizeHintForRow(i) + 2 * list->spacing();
+    return list->count() > 0 && list->sizeHintForColumn(0) <= list->width() && height <= list->height();
+}
+
 QString fav(const QString& name) { return QDir(app::catalogue().FavFolder()).filePath(name); }
 
 void writeFavorite(const QString& path, const QByteArray& line)
@@ -138,6 +147,39 @@ private slots:
         again.ClickCategory(QStringLiteral("Hot"));
         again.Cancel();
         QCOMPARE(SelectSettings::MainKey.Get(), QStringLiteral("Std"));
+    }
+
+    // The particulars of a saved game or a favourite, long names and dates
+    // included, show whole below the tree, the rules summary beside them.
+    void theParticularsShowWhole_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::newRow("saved game") << "Save";
+        QTest::newRow("favourite") << "Fav";
+    }
+    void theParticularsShowWhole()
+    {
+        QFETCH(QString, category);
+        QByteArray deal = "Klondike Reversed\r\n 4711 \r\n";
+        for (int i = 0; i < 16; ++i) deal += " 0 \r\n";
+        writeFavorite(QDir(app::catalogue().SavedFolder()).filePath("Klondike Reversed-4711.qv0"), deal);
+        writeFavorite(fav("Klondike Reversed - 4711"),
+                      "\"Klondike Reversed\",4711,\"A Player With A Long Name\",#2026-12-18 09:12:33#\r\n");
+        SelectDialog dialog(nullptr);
+        dialog.Load();
+        dialog.ClickCategory(category);
+        QTreeWidget* tree = child<QTreeWidget>(dialog, "tvRight");
+        dialog.ClickNode(tree->topLevelItem(0)->child(0));
+        QCOMPARE(dialog.SelGameName(), QStringLiteral("Klondike Reversed"));
+
+        QListWidget* details = child<QListWidget>(dialog, "lvDet");
+        QVERIFY(showsWhole(details));
+        QVERIFY(showsWhole(child<QListWidget>(dialog, "lvSub")));
+        QVERIFY(tree->geometry().bottom() < details->geometry().top());
+        // A row broken over lines still says all it said.
+        const QString shown = listTexts(details).join(QString()).remove(' ').remove('\n');
+        QVERIFY2(shown.contains("GameName:KlondikeReversed"), qPrintable(shown));
+        QVERIFY2(shown.contains(category == "Save" ? "DatePlayed:" : "AddedBy:APlayerWithALongName"), qPrintable(shown));
     }
 
     void staleKeysAndEmptyCategoriesShowNoGame()
@@ -261,6 +303,13 @@ private slots:
         m_table->prompts.inputs.enqueue(QStringLiteral("Sunday"));
         dialog.RenameItem();
         QVERIFY(QFile::exists(fav("Sub/Sunday")));
+
+        // A favourite, like a folder, goes only when the player says Yes.
+        tree->setCurrentItem(nodeWithText(tree, "Sunday"));
+        m_table->prompts.answers.enqueue(MsgAnswer::No);
+        dialog.DeleteItem();
+        QVERIFY(QFile::exists(fav("Sub/Sunday")));
+        QCOMPARE(m_table->prompts.lastMessage(), QStringLiteral("Are you sure you want to delete the Game Sunday ?"));
 
         // A folder with a favourite in it goes only when the player says Yes.
         tree->setCurrentItem(nodeWithText(tree, "Sub"));

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -41,6 +42,17 @@ private slots:
         QCOMPARE(range->itemText(14), QString("999,999,999,999,999"));
         for (const char* name : {"cmdrSave", "cmdrOpen", "cmdrPlay"})
             QVERIFY2(!button(d, name)->isEnabled(), name);
+    }
+
+    // The notes are spelt right; the setting keys behind them stay.
+    void theNotesReadRight()
+    {
+        OptionsDialog d;
+        QString shown;
+        for (const QLabel* label : d.findChildren<QLabel*>()) shown += label->text() + '\n';
+        QVERIFY(shown.contains("random generator will generate a game number"));
+        QVERIFY(shown.contains("save all lost or unfinished games"));
+        for (const char* misspelt : {"radom", "unfinised"}) QVERIFY2(!shown.contains(misspelt), misspelt);
     }
 
     void everyChangeIsWrittenAtOnce()

@@ -15,6 +15,7 @@
 #include "support/GuiTestMain.h"
 #include "support/ModalDriver.h"
 #include "support/ScoreFixture.h"
+#include "text/DateText.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -234,6 +235,19 @@ private slots:
         window.Tick();
         QCOMPARE(window.findChild<QLabel*>("lblSesElapsedTime")->text(), QString("Time Elapsed : 0:06:46"));
         app::game().SetGame_Running(false);
+    }
+
+    // The session's start is shown in the date form of every other window
+    // and read back for the elapsed time.
+    void sessionStartInTheProgramsDateForm()
+    {
+        f.SetPlayers({"Ann"});
+        const QString started = GeneralDateText(f.clock.now.addSecs(-346));
+        app::catalogue().SetSesStartTime(started);
+        SessionStatisticsWindow window(nullptr);
+        window.Load();
+        QCOMPARE(window.findChild<QLabel*>("lblSesStarted")->text(), "Started : " + started);
+        QCOMPARE(window.findChild<QLabel*>("lblSesElapsedTime")->text(), QString("Time Elapsed : 0:05:46"));
     }
 
     void sessionWithNothingPlayed()
