@@ -2,6 +2,7 @@
 // twice on one home hands the second start's file to the first window,
 // which opens it, and the second ends at once; a window killed leaves a
 // socket the next start takes over; quorrel-cli works beside the window.
+#include "app/ui/SingleWindow.h"
 #include "core/App.h"
 #include "core/Definitions.h"
 #include "storage/GameFile.h"
@@ -10,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QDirIterator>
+#include <QLocalServer>
 #include <QProcess>
 
 namespace {
@@ -76,7 +78,12 @@ class TestOneWindow : public QObject {
 
 private slots:
     void init() { m_table = TableFixture::FreshSession(); }
-    void cleanup() { m_table.reset(); }
+    void cleanup()
+    {
+        m_table.reset();
+        // The windows were killed: their socket would stay behind.
+        QLocalServer::removeServer(SingleWindow::ServerName());
+    }
 
     void aSecondStartHandsItsFileToTheFirstWindow()
     {
