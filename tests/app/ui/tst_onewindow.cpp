@@ -39,7 +39,7 @@ QString keptDeal()
     if (!it.hasNext()) return QString();
     GameFileHeader h;
     if (ReadGameFileHeader(it.next(), h) != HeaderProblem::None) return QString();
-    return h.GameName + QStringLiteral(" - ") + h.GameNo;
+    return h.GameName + QStringLiteral(" - ") + h.GameNo.toString();
 }
 
 bool waitForKept(const QString& deal) { return QTest::qWaitFor([&deal] { return keptDeal() == deal; }, 60000); }
