@@ -90,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("sequence");
         QTest::addColumn<QString>("step");
         const QStringList ending = {"left-game-saved", "record-named", "recorded", "kept-mark-cleared"};
-        for (const QString& sequence : {"another game", "closing, not kept", "next start, not kept"})
+        for (const QString& sequence : QStringList{"another game", "closing, not kept", "next start, not kept"})
             for (const QString& step : ending)
                 QTest::addRow("%s: %s", qPrintable(sequence), qPrintable(step)) << sequence << step;
-        for (const QString& step : {"unfinished-written", "unfinished-marked", "kept-mark-cleared"})
+        for (const QString& step : QStringList{"unfinished-written", "unfinished-marked", "kept-mark-cleared"})
             QTest::addRow("closing, kept: %s", qPrintable(step)) << "closing, kept" << step;
     }
     void aKillAtAnyStepLosesNothingAndRecordsNothingTwice()
