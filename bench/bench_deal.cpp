@@ -11,7 +11,7 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "journal/Journal.h"
-#include "platform/ISettingsBackend.h"
+#include "MemoryBackend.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -28,22 +28,6 @@ double cpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
 }
-
-// Settings held in memory: the figure is the engine's, not the settings file's.
-class MemoryBackend : public ISettingsBackend {
-public:
-    SettingValue Read(const QStringList& path, const QString& name) override
-    {
-        return m_values.value({path.join(QLatin1Char('\\')), name});
-    }
-    bool Write(const QStringList& path, const QString& name, const SettingValue& value) override
-    {
-        m_values.insert({path.join(QLatin1Char('\\')), name}, value);
-        return true;
-    }
-private:
-    QHash<QPair<QString, QString>, SettingValue> m_values;
-};
 
 constexpr int kMaxRedeals = 2;
 constexpr int kMaxMoves = 400;

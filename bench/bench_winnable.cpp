@@ -15,7 +15,7 @@
 #include "engine/TableModel.h"
 #include "game/Game.h"
 #include "mainwindow/WinnableDeals.h"
-#include "platform/ISettingsBackend.h"
+#include "MemoryBackend.h"
 #include "stats/PlayerSettings.h"
 #include "settings/OptionSettings.h"
 #include "solver/Solver.h"
@@ -23,29 +23,11 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHash>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// Settings held in memory: the figures are the search's, not the settings file's.
-class MemoryBackend : public ISettingsBackend {
-public:
-    SettingValue Read(const QStringList& path, const QString& name) override
-    {
-        return m_values.value({path.join(QLatin1Char('\\')), name});
-    }
-    bool Write(const QStringList& path, const QString& name, const SettingValue& value) override
-    {
-        m_values.insert({path.join(QLatin1Char('\\')), name}, value);
-        return true;
-    }
-
-private:
-    QHash<QPair<QString, QString>, SettingValue> m_values;
-};
 
 // The search's answer for a numbered deal, as the command-line tool finds it.
 solver::Verdict answerOf(const GameDefinition& def, qint64 number, bool autoplay)

@@ -15,6 +15,7 @@
 #include "game/GameFileReplay.h"
 #include "platform/IClock.h"
 #include "platform/IFileSystem.h"
+#include "platform/SetAsideName.h"
 #include "stats/ScoreStore.h"
 #include "storage/GameFile.h"
 #include "platform/IHelpViewer.h"
@@ -90,9 +91,7 @@ bool unfinishedGameDamaged()
     if (check.problem != GameFileProblem::Unreadable) {
         GeneralSettings::UnFin.Save(0);
         GeneralSettings::UnFinKept.Save(0);
-        const QString broken = path + QStringLiteral(".broken");
-        QString target = broken;
-        for (int n = 2; files.FileExists(target); ++n) target = broken + QLatin1Char('-') + QString::number(n);
+        const QString target = SetAsideName(path, [&files](const QString& name) { return files.FileExists(name); });
         if (files.Rename(path, target))
             text += QStringLiteral("\nThe unfinished game was set aside as \"%1\".").arg(target);
     }

@@ -43,10 +43,11 @@ QString Extension(Kind kind)
 QString FreeName(const QString& folder, const QString& base, const QString& ext,
                  const std::function<bool(const QString& path)>& exists)
 {
+    // A counter added to a plain name leaves it plain.
     if (FileNameOf(base + ext).isEmpty()) return QString();
     QString path = JoinPath(folder, base + ext);
     for (int n = 1; exists(path); ++n)
-        path = JoinPath(folder, FileNameOf(base + QStringLiteral("-(") + QString::number(n) + QLatin1Char(')') + ext));
+        path = JoinPath(folder, base + QStringLiteral("-(") + QString::number(n) + QLatin1Char(')') + ext);
     return path;
 }
 

@@ -97,8 +97,8 @@ bool WriteFavorite(const QString& path, QString* error)
     QString target = path;
     if (target.isEmpty()) {
         const QString fileName = name + QStringLiteral(" - ") + number;
-        if (!IsValidName(fileName) || FileNameOf(fileName).isEmpty()) return false;
-        target = JoinPath(app::catalogue().FavFolder(), FileNameOf(fileName));
+        if (!IsValidName(fileName) || !IsPlainName(fileName)) return false;
+        target = JoinPath(app::catalogue().FavFolder(), fileName);
     }
     const QString added = QLatin1Char('#')
                           + app::clock().Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))

@@ -48,10 +48,11 @@ QString FreePendingName(const QString& folder, const QString& gameName, const QS
                         const QString& ext, const std::function<bool(const QString&)>& exists)
 {
     const QString base = gameName + QLatin1Char('-') + gameNo;
+    // A counter added to a plain name leaves it plain.
     if (FileNameOf(base + ext).isEmpty()) return QString();
     QString path = JoinPath(folder, base + ext);
     for (int n = 1; exists(path); ++n)
-        path = JoinPath(folder, FileNameOf(base + QLatin1Char('-') + QString::number(n) + ext));
+        path = JoinPath(folder, base + QLatin1Char('-') + QString::number(n) + ext);
     return path;
 }
 

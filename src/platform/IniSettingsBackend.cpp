@@ -1,6 +1,7 @@
 #include "platform/IniSettingsBackend.h"
 
 #include "platform/SafeFile.h"
+#include "platform/SetAsideName.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const char* const kBrokenSuffix = ".broken";
 
 // Makes a file-name component safe: no separators, not "." or "..".
 QString safeComponent(const QString& part)
@@ -89,9 +88,7 @@ SettingValue IniSettingsBackend::ValueOf(const QString& stored)
 
 void IniSettingsBackend::setAside(const QString& file)
 {
-    QString target = file + QLatin1String(kBrokenSuffix);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = file + QLatin1String(kBrokenSuffix) + QLatin1Char('-') + QString::number(n);
+    const QString target = SetAsideName(file, [](const QString& name) { return QFileInfo::exists(name); });
     if (QFile::rename(file, target) && m_setAsideNotice.isEmpty())
         m_setAsideNotice = target;
 }

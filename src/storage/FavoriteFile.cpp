@@ -23,15 +23,14 @@ bool ReadFavoriteFile(const QString& path, FavoriteRecord& record)
     const QStringList lines = SplitLines(DecodeFileText(bytes));
     if (lines.isEmpty()) return false;
     const QString& line = lines.first();
-    const QStringList items = SplitItems(line);
-    if (items.size() < 2 || items.at(0).isEmpty() || items.at(1).isEmpty()) return false;
+    const QList<LineItem> items = SplitLineItems(line);
+    if (items.size() < 2 || items.at(0).text.isEmpty() || items.at(1).text.isEmpty()) return false;
     FavoriteRecord r;
-    r.gameName = items.at(0);
+    r.gameName = items.at(0).text;
     if (!IsPlainName(r.gameName)) return false;
-    r.gameNo = items.at(1);
-    const QList<LineItem> kinds = SplitLineItems(line);
-    r.gameNoQuoted = kinds.size() > 1 && kinds.at(1).quoted;
-    if (items.size() > 2) r.player = items.at(2);
+    r.gameNo = items.at(1).text;
+    r.gameNoQuoted = items.at(1).quoted;
+    if (items.size() > 2) r.player = items.at(2).text;
     // The date closes the line; a name may hold number signs of its own.
     const qsizetype close = line.lastIndexOf(QLatin1Char('#'));
     const qsizetype open = close > 0 ? line.lastIndexOf(QLatin1Char('#'), close - 1) : -1;

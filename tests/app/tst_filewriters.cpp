@@ -13,10 +13,10 @@
 #include "stats/PlayerSettings.h"
 #include "stats/ScoreStore.h"
 #include "storage/ScoreFile.h"
-#include "storage/ScoreRecord.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
+#include "support/ScoreFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TableFixture.h"
 #include "support/TestHome.h"
@@ -37,24 +37,12 @@ using Writer = std::function<bool(const QString& path)>;
 // The file the copying writer copies, written before any disk is full.
 QString copySource() { return QDir::home().filePath(QStringLiteral("copy source")); }
 
-QString scoreLine()
-{
-    ScoreRecord r;
-    r.DateText = QStringLiteral("12/14/2005 9:05:46 PM");
-    r.GameName = QStringLiteral("Klondike");
-    r.GameNo = 48213;
-    r.Time = 312;
-    r.Moves = 140;
-    r.Score = 346;
-    return FormatScoreLine(r);
-}
-
 // Each writer of the program, as it is called, writing to the given path.
 QMap<QString, Writer> writers()
 {
     return {
         {"game file", [](const QString& p) { return app::game().WriteGameFile(p); }},
-        {"score record", [](const QString& p) { return AppendScoreLine(p, scoreLine()); }},
+        {"score record", [](const QString& p) { return AppendScoreLine(p, ScoreFixture::FormattedLine()); }},
         {"statistics report", [](const QString& p) { return app::scores().WriteReport(p); }},
         {"history export", [](const QString& p) { return GameHistory::WriteExport(p, QDateTime::currentDateTime()); }},
         {"favourite", [](const QString& p) { return Favorites::WriteFavorite(p); }},
@@ -241,7 +229,7 @@ private slots:
 
     void aReportOntoAFullDiskExitsFourAndKeepsTheOldOne()
     {
-        QVERIFY(WriteFileBytes(ScoreFilePath(QStringLiteral("Ann")), scoreLine().toUtf8()));
+        QVERIFY(WriteFileBytes(ScoreFilePath(QStringLiteral("Ann")), ScoreFixture::FormattedLine().toUtf8()));
         SmallDisk disk;
         const QString report = disk.FilePath(QStringLiteral("report.txt"));
         const QByteArray old = QByteArray(4094, 'r') + "\r\n";

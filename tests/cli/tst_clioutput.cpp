@@ -14,6 +14,7 @@
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
 #include "support/NamedPipes.h"
+#include "support/ScoreFixture.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -22,18 +23,7 @@
 
 namespace {
 
-QByteArray scoreLine(int won)
-{
-    ScoreRecord r;
-    r.DateText = QStringLiteral("12/14/2005 9:05:46 PM");
-    r.GameName = QStringLiteral("Klondike");
-    r.GameNo = 48213;
-    r.Time = 312;
-    r.Moves = 140;
-    r.Score = 346;
-    r.Won = qint16(won);
-    return FormatScoreLine(r).toUtf8();
-}
+QByteArray scoreLine(int won) { return ScoreFixture::FormattedLine(won).toUtf8(); }
 
 }  // namespace
 

@@ -13,18 +13,16 @@
 #include "storage/GameFile.h"
 #include "journal/Journal.h"
 #include "platform/IFileSystem.h"
-#include "platform/IniSettingsBackend.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerSettings.h"
 #include "stats/PlayerScoreFile.h"
-#include "support/FakePrompts.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
+#include "support/ProgramRun.h"
 #include "support/TestHome.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <csignal>
@@ -32,22 +30,6 @@
 namespace {
 
 TableModel& play() { return app::table(); }
-
-// One run of the program: the long-lived objects on the settings file.
-struct Run {
-    IniSettingsBackend settings;
-    FakePrompts prompts;
-    Run()
-    {
-        Services services;
-        services.settings = &settings;
-        services.prompts = &prompts;
-        Lifecycle::CreateObjects(services);
-        SetupCatalogue();
-        if (PlayerSettings::PlayerCount() == 0) PlayerSettings::SetPlayerName(1, QStringLiteral("Player1"), true);
-    }
-    ~Run() { app::Release(); }
-};
 
 QStringList tableLines() { return TableLines(app::table(), app::layout()); }
 
@@ -70,7 +52,7 @@ void makeMoves(int deals)
 // looks like to `expected`, lets the game be kept, and is killed.
 int crashingRun(const QString& mode, const QString& expected)
 {
-    Run run;
+    ProgramRun run;
     OptionSettings::AutoPlay.Save(0);
     OptionSettings::GameSave.Save(mode == QLatin1String("nokeep") ? 0 : 1);
     if (mode == QLatin1String("pending")) {
@@ -99,26 +81,9 @@ class TestCrashSafe : public QObject {
     bool crash(const QString& mode)
     {
         m_expected = JoinPath(qEnvironmentVariable("HOME"), QStringLiteral("expected-") + mode);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crashing-run"), mode, m_expected});
-        if (!child.waitForFinished(60000)) return false;
-        return child.exitStatus() == QProcess::CrashExit;
+        return CrashesInItsOwnProcess({QStringLiteral("--crashing-run"), mode, m_expected});
     }
     QStringList expected() const { return QString::fromUtf8(ReadFileBytes(m_expected)).split('\n', Qt::SkipEmptyParts); }
-
-    // The next start as the main window makes it.
-    static QStringList nextStart()
-    {
-        QStringList calls;
-        Lifecycle::StartGameHooks hooks;
-        hooks.playFile = [&calls](const QString& file, bool recent) {
-            calls << QStringLiteral("play");
-            app::game().PlayFile(file, recent);
-        };
-        hooks.showSelectDialog = [&calls] { calls << QStringLiteral("select"); };
-        Lifecycle::StartGameStep(QString(), hooks);
-        return calls;
-    }
 
 private slots:
     void init() { WipeProgramFolders(); }
@@ -128,8 +93,8 @@ private slots:
         QVERIFY(crash(QStringLiteral("keep")));
         const QStringList want = expected();
         QVERIFY(want.size() > 10);
-        Run run;
-        QCOMPARE(nextStart(), QStringList{QStringLiteral("play")});
+        ProgramRun run;
+        QCOMPARE(NextStart(), QStringList{QStringLiteral("play")});
         QCOMPARE(app::game().Game_Status(), short(Game::InPlay));
         QCOMPARE(tableLines(), want.mid(0, want.size() - 1));
         QCOMPARE(QStringLiteral("moves %1").arg(app::journal().GetTransID()), want.last());
@@ -141,8 +106,8 @@ private slots:
     {
         QVERIFY(crash(QStringLiteral("nokeep")));
         const QStringList want = expected();
-        Run run;
-        QCOMPARE(nextStart(), QStringList{QStringLiteral("select")});
+        ProgramRun run;
+        QCOMPARE(NextStart(), QStringList{QStringLiteral("select")});
         QCOMPARE(app::game().Game_Status(), short(Game::NoGame));
         QCOMPARE(GeneralSettings::UnFinKept.Get(), 0);
         const QByteArray scores = ReadFileBytes(ScoreFilePath(PlayerSettings::CurrentPlayer()));
@@ -157,7 +122,7 @@ private slots:
     void aKilledPendingGameStaysInTheListWithAllItsMoves()
     {
         {
-            Run run;
+            ProgramRun run;
             OptionSettings::AutoPlay.Save(0);
             QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
             QVERIFY(app::game().SaveToFile(
@@ -166,18 +131,18 @@ private slots:
         }
         QVERIFY(crash(QStringLiteral("pending")));
         const QStringList want = expected();
-        Run run;
+        ProgramRun run;
         const QString pending = JoinPath(app::catalogue().PendingFolder(), QStringLiteral("Klondike-4711.qv0"));
         GameFile file;
         QVERIFY(ReadGameFile(pending, file).ok());
         QCOMPARE(QStringLiteral("moves %1").arg(file.moves.size()), want.last());
         // No unfinished game besides it.
-        QCOMPARE(nextStart(), QStringList{QStringLiteral("select")});
+        QCOMPARE(NextStart(), QStringList{QStringLiteral("select")});
     }
 
     void theKeptCopyFollowsUndoAndEndsWithTheGame()
     {
-        Run run;
+        ProgramRun run;
         OptionSettings::AutoPlay.Save(0);
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), 4711));
         QCOMPARE(GeneralSettings::UnFinKept.Get(), 1);

@@ -12,55 +12,23 @@
 #include "journal/Journal.h"
 #include "library/PendingList.h"
 #include "platform/IFileSystem.h"
-#include "platform/IniSettingsBackend.h"
 #include "settings/GeneralSettings.h"
 #include "settings/OptionSettings.h"
 #include "stats/PlayerList.h"
 #include "stats/PlayerScoreFile.h"
 #include "stats/PlayerSettings.h"
-#include "support/FakePrompts.h"
 #include "support/FileBytes.h"
 #include "support/ProgramFolders.h"
+#include "support/ProgramRun.h"
 #include "support/TestHome.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <csignal>
 
 namespace {
-
-// One run of the program: the long-lived objects on the settings file.
-struct Run {
-    IniSettingsBackend settings;
-    FakePrompts prompts;
-    Run()
-    {
-        Services services;
-        services.settings = &settings;
-        services.prompts = &prompts;
-        Lifecycle::CreateObjects(services);
-        SetupCatalogue();
-        if (PlayerSettings::PlayerCount() == 0) PlayerSettings::SetPlayerName(1, QStringLiteral("Player1"), true);
-    }
-    ~Run() { app::Release(); }
-};
-
-// The next start as the main window makes it; "play" or "select".
-QStringList nextStart()
-{
-    QStringList calls;
-    Lifecycle::StartGameHooks hooks;
-    hooks.playFile = [&calls](const QString& file, bool recent) {
-        calls << QStringLiteral("play");
-        app::game().PlayFile(file, recent);
-    };
-    hooks.showSelectDialog = [&calls] { calls << QStringLiteral("select"); };
-    Lifecycle::StartGameStep(QString(), hooks);
-    return calls;
-}
 
 // Stock deals: moves to keep.
 void makeMoves(int deals)
@@ -72,11 +40,11 @@ void makeMoves(int deals)
 // through the sequence, in which QUORREL_KILL_AT ends it.
 int killedRun(const QString& sequence)
 {
-    Run run;
+    ProgramRun run;
     OptionSettings::AutoPlay.Save(0);
     OptionSettings::GameSave.Save(sequence.endsWith(QLatin1String("not kept")) ? 0 : 1);
     if (sequence == QLatin1String("next start, not kept")) {
-        nextStart();
+        NextStart();
         return 0;
     }
     if (!app::game().PlayNumber(QStringLiteral("Klondike"), 4711)) return 3;
@@ -109,13 +77,9 @@ class TestKilledSteps : public QObject {
     // when it was killed.
     static bool killAt(const QString& sequence, const QString& step)
     {
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!step.isEmpty()) env.insert(QStringLiteral("QUORREL_KILL_AT"), step);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--killed-run"), sequence});
-        if (!child.waitForFinished(60000)) return false;
-        return child.exitStatus() == QProcess::CrashExit;
+        return CrashesInItsOwnProcess({QStringLiteral("--killed-run"), sequence}, env);
     }
 
 private slots:
@@ -126,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("sequence");
         QTest::addColumn<QString>("step");
         const QStringList ending = {"left-game-saved", "record-named", "recorded", "kept-mark-cleared"};
-        for (const QString& sequence : {"another game", "closing, not kept", "next start, not kept"})
+        for (const QString& sequence : QStringList{"another game", "closing, not kept", "next start, not kept"})
             for (const QString& step : ending)
                 QTest::addRow("%s: %s", qPrintable(sequence), qPrintable(step)) << sequence << step;
-        for (const QString& step : {"unfinished-written", "unfinished-marked", "kept-mark-cleared"})
+        for (const QString& step : QStringList{"unfinished-written", "unfinished-marked", "kept-mark-cleared"})
             QTest::addRow("closing, kept: %s", qPrintable(step)) << "closing, kept" << step;
     }
     void aKillAtAnyStepLosesNothingAndRecordsNothingTwice()
@@ -140,8 +104,8 @@ private slots:
             QVERIFY(killAt(QStringLiteral("crash"), QString()));  // leaves the game kept
         QVERIFY2(killAt(sequence, step), "the step was not reached");
 
-        Run run;
-        nextStart();
+        ProgramRun run;
+        NextStart();
         const int recorded = recordsOfTheGame();
         const bool restored = app::game().Game_Status() == Game::InPlay && app::game().GameNo().toInt() == 4711;
         QVERIFY2((restored && recorded == 0) || (!restored && recorded == 1),
@@ -156,8 +120,8 @@ private slots:
         QVERIFY2(run.prompts.messages.isEmpty(), qPrintable(run.prompts.lastMessage()));
         // The start after that finds nothing left of it.
         app::Release();
-        Run again;
-        QCOMPARE(nextStart(), QStringList{QStringLiteral("select")});
+        ProgramRun again;
+        QCOMPARE(NextStart(), QStringList{QStringLiteral("select")});
         QCOMPARE(recordsOfTheGame(), 1);
     }
 
@@ -171,8 +135,8 @@ private slots:
     {
         QFETCH(QString, step);
         QVERIFY2(killAt(QStringLiteral("put aside"), step), "the step was not reached");
-        Run run;
-        nextStart();
+        ProgramRun run;
+        NextStart();
         const bool restored = app::game().Game_Status() == Game::InPlay;
         QCOMPARE(int(restored) + PendingList::ListPendingFiles().size(), 1);
         QVERIFY(!restored);
@@ -194,15 +158,15 @@ private slots:
         QFETCH(int, keep);
         QFETCH(QStringList, start);
         {
-            Run run;
+            ProgramRun run;
             OptionSettings::GameSave.Save(keep);
             (mark == QLatin1String("UnFin") ? GeneralSettings::UnFin : GeneralSettings::UnFinKept).Save(1);
             QVERIFY(app::fileSystem().CreateFolder(app::catalogue().AppDir()));
             QVERIFY(WriteFileBytes(app::catalogue().UnFinFile(), "Klondike\r\n 12 \r\nnot a game\r\n"));
         }
         {
-            Run run;
-            QCOMPARE(nextStart(), start);
+            ProgramRun run;
+            QCOMPARE(NextStart(), start);
             QCOMPARE(run.prompts.messages.size(), 1);
             const QString unfin = app::catalogue().UnFinFile();
             QVERIFY(run.prompts.lastMessage().contains(QStringLiteral("set aside")));
@@ -211,8 +175,8 @@ private slots:
             QCOMPARE(ReadFileBytes(unfin + QStringLiteral(".broken")), QByteArray("Klondike\r\n 12 \r\nnot a game\r\n"));
             QCOMPARE(recordsOfTheGame(), 0);
         }
-        Run run;
-        QCOMPARE(nextStart(), QStringList{QStringLiteral("select")});
+        ProgramRun run;
+        QCOMPARE(NextStart(), QStringList{QStringLiteral("select")});
         QVERIFY(run.prompts.messages.isEmpty());
     }
 };

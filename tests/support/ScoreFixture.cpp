@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "stats/PlayerSettings.h"
+#include "storage/ScoreFile.h"
+#include "storage/ScoreRecord.h"
 #include "support/ProgramFolders.h"
 
 #include <QDir>
@@ -48,6 +50,19 @@ QString ScoreFixture::MakerFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/Varlen Technologies");
+}
+
+QString ScoreFixture::FormattedLine(int won)
+{
+    ScoreRecord r;
+    r.DateText = QStringLiteral("12/14/2005 9:05:46 PM");
+    r.GameName = QStringLiteral("Klondike");
+    r.GameNo = 48213;
+    r.Time = 312;
+    r.Moves = 140;
+    r.Score = 346;
+    r.Won = qint16(won);
+    return FormatScoreLine(r);
 }
 
 void ScoreFixture::WriteFile(const QString& player, const QByteArray& bytes)

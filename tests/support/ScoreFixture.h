@@ -30,6 +30,9 @@ public:
     // One line of a score file, CR LF included, written here by hand.
     static QByteArray Line(const QString& game, const QString& gameNo, int time, int moves, int score, int won,
                            const QString& date = QStringLiteral("12/14/2005 9:05:46 PM"));
+    // A record of Klondike 48213 as the program formats it (FormatScoreLine),
+    // CR LF included: for tests that need any sound line.
+    static QString FormattedLine(int won = 0);
     // Replaces the player's score file with these bytes.
     static void WriteFile(const QString& player, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& player);

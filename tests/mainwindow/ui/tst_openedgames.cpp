@@ -75,13 +75,39 @@ class TestOpenedGames : public QObject {
 
     QAction* item(const char* key) const { return window->Commands()->MenuItem(key); }
 
-    // The file for a row, made the first time it is asked for.
-    QString gameFile(const QString& name, Playing playing, int moves)
+    // The columns of a row: the file's name, how it is played, the moves asked.
+    static void addGameFileColumns()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("playing");
+        QTest::addColumn<int>("moves");
+    }
+
+    // The file of the running row, made the first time a row asks for it.
+    QString gameFileOfTheRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, playing);
+        QFETCH(int, moves);
         const QString path = files.filePath(name);
         if (!madeMoves.contains(name))
-            madeMoves.insert(name, saveGame(path, playing, moves));
+            madeMoves.insert(name, saveGame(path, Playing(playing), moves));
         return path;
+    }
+
+    // Shows the main window and opens the file in it: the milliseconds the
+    // opening took, or -1 when the window or the file did not open.
+    qint64 openInTheWindow(const QString& path)
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return -1;
+        QElapsedTimer opening;
+        opening.start();
+        if (!app::game().PlayFile(path, false))
+            return -1;
+        return opening.elapsed();
     }
 
     // Every card's sprite shown at its place on the table, each pile's
@@ -123,9 +149,7 @@ private slots:
 
     void aGameOpensDrawnWhereItsMovesLeftIt_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("playing");
-        QTest::addColumn<int>("moves");
+        addGameFileColumns();
         QTest::newRow("no moves") << "dealt.qv0" << int(Playing::NotAtAll) << 0;
         QTest::newRow("a game played up to 274 moves") << "played.qv0" << int(Playing::Greedily) << 274;
         QTest::newRow("30000 moves, stock rounds") << "rounds.qv0" << int(Playing::StockRounds) << 30000;
@@ -133,20 +157,14 @@ private slots:
     void aGameOpensDrawnWhereItsMovesLeftIt()
     {
         QFETCH(QString, name);
-        QFETCH(int, playing);
         QFETCH(int, moves);
-        const QString path = gameFile(name, Playing(playing), moves);
+        const QString path = gameFileOfTheRow();
         const int saved = madeMoves.value(name);
         QVERIFY(saved >= 0);
         QVERIFY(saved <= moves && saved >= moves * 9 / 10);
 
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QElapsedTimer opening;
-        opening.start();
-        QVERIFY(app::game().PlayFile(path, false));
-        const qint64 ms = opening.elapsed();
+        const qint64 ms = openInTheWindow(path);
+        QVERIFY(ms >= 0);
         qInfo("%d moves opened and drawn in %lld ms", saved, ms);
 
         QCOMPARE(journal().GetTransID(), short(saved));
@@ -160,28 +178,20 @@ private slots:
 
     void aFinishedGameReplaysFromTheDealAtOnce_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("playing");
-        QTest::addColumn<int>("moves");
+        addGameFileColumns();
         QTest::newRow("a game played up to 274 moves") << "played.qv1" << int(Playing::Greedily) << 274;
         QTest::newRow("30000 moves, stock rounds") << "rounds.qv1" << int(Playing::StockRounds) << 30000;
     }
     void aFinishedGameReplaysFromTheDealAtOnce()
     {
         QFETCH(QString, name);
-        QFETCH(int, playing);
-        QFETCH(int, moves);
-        const QString path = gameFile(name, Playing(playing), moves);
+        const QString path = gameFileOfTheRow();
         const int saved = madeMoves.value(name);
         QVERIFY(saved > 0);
 
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QElapsedTimer opening;
-        opening.start();
-        QVERIFY(app::game().PlayFile(path, false));
-        qInfo("finished game of %d moves opened at its deal in %lld ms", saved, opening.elapsed());
+        const qint64 ms = openInTheWindow(path);
+        QVERIFY(ms >= 0);
+        qInfo("finished game of %d moves opened at its deal in %lld ms", saved, ms);
 
         QCOMPARE(journal().GetTransID(), short(0));
         QCOMPARE(journal().GetTransTop(), short(saved));
