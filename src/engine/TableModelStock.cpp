@@ -29,7 +29,6 @@ void TableModel::RedealWS()
     // The whole redeal is one step: it is made completely or not at all.
     if (!listener().MayMove(count)) return;
     ++m_redealsMade;
-    listener().Redealing();
     listener().GroupStarted();
     for (short i = 0; i < count; ++i) {
         if (GetTop(area::Waste, 0) < 0) break;
