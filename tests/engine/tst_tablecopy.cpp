@@ -1,10 +1,13 @@
 // A table built by itself from a layout and a game number is a value: a copy
-// played to the end, its redeals used up, leaves the original as it was.
+// played to the end, its redeals used up, leaves the original as it was, and
+// tables may be dealt on several threads at once.
 #include "engine/GameDefinition.h"
 #include "engine/LegalMoves.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 #include "support/TestMain.h"
+
+#include <thread>
 
 namespace {
 
@@ -90,6 +93,18 @@ int playToTheEnd(TableModel& t)
     return made;
 }
 
+// The tables of deals 1..count of a game, each dealt on a table of its own.
+QList<QStringList> dealsOf(const TableLayout& layout, int count)
+{
+    QList<QStringList> tables;
+    for (int n = 1; n <= count; ++n) {
+        TableModel table(layout);
+        if (!table.Init(n)) return {};
+        tables << snapshot(table);
+    }
+    return tables;
+}
+
 }  // namespace
 
 class TestTableCopy : public QObject {
@@ -156,6 +171,31 @@ private slots:
         QCOMPARE(snapshot(table), snapshot(fresh));
     }
 
+    void twoGamesDealtOnTwoThreadsAtOnceAreDealtAsOneAfterTheOther()
+    {
+        TableLayout klondikeLayout;
+        klondikeLayout.BuildLayout(klondike(), 11550);
+        GameDefinition other = klondike();
+        other.GameName = QStringLiteral("Nine piles, the Aces home");
+        other.HPiles = 9;
+        other.GCards = 4;
+        TableLayout otherLayout;
+        otherLayout.BuildLayout(other, 11550);
+
+        constexpr int kDeals = 1500;
+        const QList<QStringList> klondikeAlone = dealsOf(klondikeLayout, kDeals);
+        const QList<QStringList> otherAlone = dealsOf(otherLayout, kDeals);
+        QCOMPARE(klondikeAlone.size(), kDeals);
+        QVERIFY(klondikeAlone.first() != otherAlone.first());
+
+        QList<QStringList> klondikeAtOnce, otherAtOnce;
+        std::thread first([&] { klondikeAtOnce = dealsOf(klondikeLayout, kDeals); });
+        std::thread second([&] { otherAtOnce = dealsOf(otherLayout, kDeals); });
+        first.join();
+        second.join();
+        QVERIFY(klondikeAtOnce == klondikeAlone);
+        QVERIFY(otherAtOnce == otherAlone);
+    }
 };
 
 QUORREL_TEST_MAIN(TestTableCopy)
