@@ -163,22 +163,21 @@ void progress(long long done, long long total)
 
 int solveSample(const Options& o, const solver::Rules& rules)
 {
-    // Deals are made on this thread (the table is one object); the searches,
-    // which touch nothing shared, run on the workers.
-    std::vector<solver::Position> deals;
-    deals.reserve(std::size_t(o.sample));
-    for (long long n = o.from; n < o.from + o.sample; ++n) {
-        app::table().Init(QString::number(n));
-        deals.push_back(solver::PositionOfTable(app::table(), app::layout()));
-    }
+    // Each worker deals on a table of its own (a deal touches nothing
+    // shared) and searches; the layout is read by all and changed by none.
+    const TableLayout& layout = app::layout();
+    const std::size_t count = std::size_t(o.sample);
     const int jobs = o.jobs > 0 ? o.jobs : std::max(1, QThread::idealThreadCount());
-    std::vector<solver::SampleEntry> entries(deals.size());
+    std::vector<solver::SampleEntry> entries(count);
     std::atomic<std::size_t> next{0};
     std::atomic<long long> done{0};
     std::mutex printing;
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < deals.size();) {
-            const solver::Result r = solver::Solve(rules, deals[i], limitsOf(o));
+        TableModel table(layout);
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+            table.Init(QString::number(o.from + static_cast<long long>(i)));
+            const solver::Position dealt = solver::PositionOfTable(table, layout);
+            const solver::Result r = solver::Solve(rules, dealt, limitsOf(o));
             entries[i] = {r.verdict, r.seconds};
             const long long finished = ++done;
             std::lock_guard<std::mutex> lock(printing);

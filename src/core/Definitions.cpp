@@ -284,17 +284,7 @@ bool Definitions::LoadGameFile(const QString& path)
 
 void Definitions::LoadGameHeader(const GameFileHeader& header)
 {
-    m_def.GameName = header.GameName;
-    m_def.GOrder = header.GOrder;
-    m_def.GBase = header.GBase;
-    m_def.GCards = header.GCards;
-    m_def.HOrder = header.HOrder;
-    m_def.HSpace = header.HSpace;
-    m_def.HPiles = header.HPiles;
-    m_def.HAK = header.HAK;
-    m_def.HMulti = header.HMulti;
-    m_def.RPiles = header.RPiles;
-    m_def.RCards = header.RCards;
+    m_def = header.Definition();
 }
 
 bool Definitions::IsOfferedByStudio(const GameDefinition& def)

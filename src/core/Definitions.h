@@ -38,9 +38,8 @@ public:
     // Validates and writes the current definition under the name; reports
     // through message boxes; True when written.
     bool SaveStudioGame(const QString& GameName, bool mAdd, bool mGameEdit);
-    // Takes GameName, GOrder, GBase, GCards, HOrder, HSpace, HPiles, HAK,
-    // HMulti, RPiles and RCards from a saved game's header (MOrder and Suits
-    // stay). False, with nothing changed, when the header cannot be read.
+    // Takes the game name and every rule parameter from a saved game's
+    // header. False, with nothing changed, when the header cannot be read.
     bool LoadGameFile(const QString& path);
     // The same from a header already read.
     void LoadGameHeader(const GameFileHeader& header);

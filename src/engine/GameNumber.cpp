@@ -38,12 +38,12 @@ QVariant GameNumberFromItem(const QString& item)
     return item;
 }
 
-qint64 DrawGameNumber(int digits, const IClock& clock)
+qint64 DrawGameNumber(int digits, const IClock& clock, DealRandom& generator)
 {
     digits = std::clamp(digits, 1, 15);
     const double m = std::pow(10.0, digits);
-    DealRandom::ReseedFromClock(clock);
-    const float r = DealRandom::Draw();
+    generator.ReseedFromClock(clock);
+    const float r = generator.Draw();
     const qint64 number = static_cast<qint64>(m * double(r));
     return number == 0 ? 1 : number;
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 
+class DealRandom;
 class IClock;
 
 // The number a game number stands for; nothing for a text that is not a
@@ -17,6 +18,6 @@ std::optional<double> GameNumberValue(const QVariant& gameNo);
 QVariant GameNumberFromItem(const QString& item);
 
 // A new random game number from 1 to 10^digits - 1 (digits 1 to 15;
-// others are held at the limit), drawn after seeding the deal generator
+// others are held at the limit), drawn from `generator` after seeding it
 // from the clock.
-qint64 DrawGameNumber(int digits, const IClock& clock);
+qint64 DrawGameNumber(int digits, const IClock& clock, DealRandom& generator);

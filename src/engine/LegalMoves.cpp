@@ -40,7 +40,7 @@ QList<LegalMove> ListLegalMoves(const TableModel& table, const TableLayout& layo
     if (table.GetTop(area::Stock, 0) >= 0) {
         moves.append({LegalMove::StockDeal, table.GetTopPicID(area::Stock, 0), area::Stock, 0,
                       area::Waste, 0, 0});
-    } else if (table.GetTop(area::Waste, 0) >= 0 && layout.StockNum() == 2) {
+    } else if (table.GetTop(area::Waste, 0) >= 0 && table.StockMark() == TableModel::kRedealPossible) {
         moves.append({LegalMove::Redeal, -1, area::Waste, 0, area::Stock, 0, 0});
     }
     return moves;

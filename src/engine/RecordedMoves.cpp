@@ -7,10 +7,6 @@
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
 
-namespace {
-constexpr short kRedealPossible = 2;
-}
-
 bool FitsTable(const TableModel& play, const TableLayout& layout, const Transaction& t)
 {
     auto pileOnTable = [&](short cell, short pile) {
@@ -49,7 +45,7 @@ bool RulesAllow(const TableModel& play, const TableLayout& layout, const Transac
         if (t.SCell != area::Waste || t.DCell != area::Stock || t.mCards != 0) return false;
         if ((t.Multi == 1) != (t.SPos > 0)) return false;
         if (insideRedeal) return before.tMod == TableModel::RedealReturned;
-        return play.GetTop(area::Stock, 0) < 0 && layout.StockNum() == kRedealPossible
+        return play.GetTop(area::Stock, 0) < 0 && play.StockMark() == TableModel::kRedealPossible
                && (layout.Redeals() == -1 || redealsSoFar < layout.Redeals());
     }
     case TableModel::PlainMove:

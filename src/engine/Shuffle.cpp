@@ -14,18 +14,13 @@ void ShuffleDeck(double gameNumber, int n, std::vector<short>& shuffled)
     for (int i = 0; i < n; ++i) remaining[i] = short(i);
     shuffled.resize(n);
 
-    // The deal leaves the generator as it found it, so that the numbers
-    // drawn for new games follow one another whatever is dealt between
-    // them: the state the shuffle ends in is the same for every deal in its
-    // low bits, which re-seeding from the clock keeps, so every number drawn
-    // after a deal at one reading of the clock would otherwise be the same.
-    const std::uint32_t before = DealRandom::State();
-    DealRandom::Reset(-10.0f);
+    DealRandom generator;
+    generator.Reset(-10.0f);
     int k = n;
     for (int j = 0; j < n; ++j) {
         // Re-seeding mixes the number into the state, so the draws still differ.
-        DealRandom::Reseed(gameNumber);
-        const float r = DealRandom::Draw();
+        generator.Reseed(gameNumber);
+        const float r = generator.Draw();
         --k;
         // Rounded, not truncated: the product of a float and a small integer
         // is exact in double.
@@ -33,5 +28,4 @@ void ShuffleDeck(double gameNumber, int n, std::vector<short>& shuffled)
         shuffled[j] = remaining[idx];
         remaining[idx] = remaining[k];
     }
-    DealRandom::SetState(before);
 }

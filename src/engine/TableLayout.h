@@ -61,8 +61,8 @@ public:
     short Redeals() const { return m_redeals; }
     short EmptyNum() const { return m_emptyNum; }
     void SetEmptyNum(short value) { m_emptyNum = value; }
+    // The stock's mark a deal starts with (TableModel::StockMark).
     short StockNum() const { return m_stockNum; }
-    void SetStockNum(short value) { m_stockNum = value; }
 
     // Top-left corner of the card at (cell, pile, pos), in twips on the table
     // view. A tableau pile's spacing depends on how many face-down cards it

@@ -17,9 +17,6 @@ public:
     virtual void Dealing() = 0;
     // The table sent a card to a foundation by itself.
     virtual void AutoMoved() = 0;
-    // Redeals made in this game so far; a redeal starts and counts itself.
-    virtual short RedealsMade() const = 0;
-    virtual void Redealing() = 0;
     // Whether the game is running (the win is checked only then), and
     // whether it is in play (automatic moves are made only then).
     virtual bool GameRunning() const = 0;
@@ -40,13 +37,8 @@ public:
     void GroupEnded() override {}
     void Dealing() override {}
     void AutoMoved() override {}
-    short RedealsMade() const override { return m_redeals; }
-    void Redealing() override { ++m_redeals; }
     bool GameRunning() const override { return true; }
     bool GameInPlay() const override { return true; }
     bool AutoPlayOn() const override { return true; }
     void AllHome() override {}
-
-private:
-    short m_redeals = 0;
 };

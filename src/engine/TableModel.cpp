@@ -35,7 +35,7 @@ void TableModel::PileGrid::GrowPile(int pos)
 
 // ---- Read accessors ---------------------------------------------------------
 
-TableModel::TableModel(TableLayout& layout) : m_layout(&layout)
+TableModel::TableModel(const TableLayout& layout) : m_layout(&layout)
 {
     for (auto& cell : m_tops) cell.fill(-1);
 }
@@ -108,6 +108,7 @@ void TableModel::ClearAll()
     m_cards.clear();
     m_totalCards = 0;
     m_baseCard = 0;
+    m_redealsMade = 0;
 }
 
 bool TableModel::movePossible(short picID, short dCell, short dPile, short dPos, short mCards) const

@@ -37,9 +37,10 @@ public:
         JournalMove = 4
     };
 
-    // A table on a layout, which it reads for every rule and place, and on
-    // which it marks when the redeals are used up. A copy reads the same layout.
-    explicit TableModel(TableLayout& layout);
+    // A table on a layout, which it reads for every rule and place and never
+    // changes. A copy reads the same layout and keeps its own cards, stock
+    // mark and redeal count.
+    explicit TableModel(const TableLayout& layout);
     const TableLayout& Layout() const { return *m_layout; }
 
     // The game the table tells of its moves (none: every move allowed, nothing kept).
@@ -148,6 +149,15 @@ public:
     bool RedealAllowed() const;
     // Redeals when it may; whether it did.
     bool Redeal();
+    // The stock's mark: the layout's at the deal (kRedealPossible where the
+    // game has redeals), kRedealsUsedUp once the last allowed redeal is made.
+    static constexpr short kRedealsUsedUp = 1;
+    static constexpr short kRedealPossible = 2;
+    short StockMark() const { return m_stockMark; }
+    // Redeals made on this deal so far; a deal and an empty table start at
+    // none. A game that goes on from where it stood sets its count.
+    short RedealsMade() const { return m_redealsMade; }
+    void SetRedealsMade(short count) { m_redealsMade = count; }
 
     // ---- Automatic moves and the win -------------------------------------
     void AutoMoveCheck();
@@ -223,8 +233,10 @@ private:
 
     // The win check told the listener for this deal.
     bool m_finishOpened = false;
+    short m_stockMark = 0;
+    short m_redealsMade = 0;
 
-    TableLayout* m_layout;
+    const TableLayout* m_layout;
     // Who listens belongs to one table: a copy starts with nobody, and an
     // assignment keeps the listeners the table had.
     struct Watchers {

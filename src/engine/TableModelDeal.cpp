@@ -48,6 +48,8 @@ void TableModel::resetTable()
     m_cards.assign(n, Card{});
     m_baseCard = 0;
     m_finishOpened = false;
+    m_stockMark = games.StockNum();
+    m_redealsMade = 0;
 }
 
 void TableModel::makeCards(const std::vector<short>& shuffled)

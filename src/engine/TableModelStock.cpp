@@ -3,11 +3,6 @@
 
 #include "engine/TableLayout.h"
 
-namespace {
-constexpr short kRedealPossible = 2;
-constexpr short kRedealsUsedUp = 1;
-}  // namespace
-
 void TableModel::StockDeal()
 {
     if (GetTop(area::Stock, 0) < 0) return;
@@ -17,8 +12,8 @@ void TableModel::StockDeal()
 
 bool TableModel::RedealAllowed() const
 {
-    return m_layout->StockNum() == kRedealPossible
-           && (m_layout->Redeals() == -1 || listener().RedealsMade() < m_layout->Redeals());
+    return m_stockMark == kRedealPossible
+           && (m_layout->Redeals() == -1 || m_redealsMade < m_layout->Redeals());
 }
 
 bool TableModel::Redeal()
@@ -33,7 +28,7 @@ void TableModel::RedealWS()
     const short count = GetTop(area::Waste, 0) + 1;
     // The whole redeal is one step: it is made completely or not at all.
     if (!listener().MayMove(count)) return;
-    listener().Redealing();
+    ++m_redealsMade;
     listener().GroupStarted();
     for (short i = 0; i < count; ++i) {
         if (GetTop(area::Waste, 0) < 0) break;
@@ -41,8 +36,8 @@ void TableModel::RedealWS()
                  RedealReturned, 2, 0, 0);
     }
     listener().GroupEnded();
-    if (listener().RedealsMade() == m_layout->Redeals()) {
+    if (m_redealsMade == m_layout->Redeals()) {
+        m_stockMark = kRedealsUsedUp;
         drawing().RedealsUsedUp();
-        m_layout->SetStockNum(kRedealsUsedUp);
     }
 }

@@ -68,7 +68,6 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     m_gameName = cGameName;
     m_gameNo = cGameNo;
     m_startTime = GeneralDateText(app::clock().Now());
-    m_redealsComp = cRedealsComp;
     m_time = cTime;
     m_storedScore = storedScore;
 
@@ -77,6 +76,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     definitions().Init(cGameName);
     BuildTableLayout();
     table().Init(m_gameNo);
+    table().SetRedealsMade(cRedealsComp);
     m_limitTold = false;
 
     Journal& journal = *m_journal;

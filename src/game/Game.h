@@ -113,8 +113,6 @@ public:
     void GroupEnded() override;
     void Dealing() override;
     void AutoMoved() override;
-    short RedealsMade() const override { return m_redealsComp; }
-    void Redealing() override { ++m_redealsComp; }
     bool GameRunning() const override { return m_running; }
     bool GameInPlay() const override { return m_status == InPlay; }
     bool AutoPlayOn() const override;
@@ -165,8 +163,9 @@ public:
     short Score() const;
     short Percentage() const;
     short CardsLeft() const;
-    short RedealsComp() const { return m_redealsComp; }
-    void SetRedealsComp(short count) { m_redealsComp = count; }
+    // Redeals made in this game: the table counts them.
+    short RedealsComp() const;
+    void SetRedealsComp(short count);
     bool Game_Running() const { return m_running; }
     short Game_Status() const { return m_status; }
     // For tests and tools that lay out a table without starting a game.
@@ -257,7 +256,6 @@ private:
     QString m_startTime;
     qint32 m_time = 0;
     short m_storedScore = 0;
-    short m_redealsComp = 0;
     bool m_running = false;
     short m_status = NoGame;
     bool m_paused = false;

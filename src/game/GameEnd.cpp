@@ -39,7 +39,6 @@ void Game::ClearArea()
     table().ClearAll();
     m_time = 0;
     m_storedScore = 0;
-    m_redealsComp = 0;
     m_loadingType = NewGame;
     if (m_paused) showPaused(false);
     Update_Title();

@@ -50,6 +50,10 @@ QString Game::TimeString() const { return TimeText(m_time); }
 
 short Game::Moves() const { return journal().GetTransID(); }
 
+short Game::RedealsComp() const { return table().RedealsMade(); }
+
+void Game::SetRedealsComp(short count) { table().SetRedealsMade(count); }
+
 short Game::Score() const
 {
     if (!m_running) return m_storedScore;

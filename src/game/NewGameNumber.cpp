@@ -1,6 +1,7 @@
 #include "game/NewGameNumber.h"
 
 #include "core/App.h"
+#include "engine/DealRandom.h"
 #include "engine/GameNumber.h"
 #include "platform/IPrompts.h"
 #include "settings/OptionSettings.h"
@@ -14,6 +15,15 @@ bool CheckGameNumber(const QVariant& gameNo)
     return false;
 }
 
-qint64 RandomGameNumber(int digits) { return DrawGameNumber(digits, app::clock()); }
+DealRandom& NewNumberGenerator()
+{
+    static DealRandom generator;
+    return generator;
+}
+
+qint64 RandomGameNumber(int digits)
+{
+    return DrawGameNumber(digits, app::clock(), NewNumberGenerator());
+}
 
 qint64 RandomGameNumber() { return RandomGameNumber(OptionSettings::RangeIndex.Get()); }

@@ -13,3 +13,10 @@ qint64 RandomGameNumber();
 
 // The same for a given number of digits (1 to 15; others are held at the limit).
 qint64 RandomGameNumber(int digits);
+
+class DealRandom;
+
+// The generator new game numbers are drawn from. Its draws follow one
+// another for the program's life, as the run time's did; deals have
+// generators of their own and never touch it. Drawn on the main thread only.
+DealRandom& NewNumberGenerator();

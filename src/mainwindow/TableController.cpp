@@ -12,7 +12,6 @@ constexpr int kAnyCard = 13;          // space-filling code: any card fills an e
 constexpr int kAnyPlaceMarker = 14;   // marker of a place that takes any card
 constexpr int kNoRedealMarker = 15;
 constexpr int kRedealMarker = 16;
-constexpr short kRedealPossible = 2;
 }  // namespace
 
 TableController::TableController(TableModel& table, Game& game, SoundEvents& sounds,
@@ -108,7 +107,7 @@ void TableController::showMarkers()
     if (games.Piles(area::Waste) > 0)
         showMarker(MarkerSprite(area::Waste, 0), area::Waste, 0, 0, kAnyPlaceMarker);
     m_pictures.PlacesDone();
-    showMarker(MarkerSprite(area::Stock, 0), area::Stock, 0, 0, games.StockNum() + 14);
+    showMarker(MarkerSprite(area::Stock, 0), area::Stock, 0, 0, m_table.StockMark() + 14);
 }
 
 void TableController::releaseCarried(short picID)
@@ -154,7 +153,7 @@ void TableController::ChangeDecks()
 
 void TableController::UpdateStockMarker()
 {
-    if (!m_game.Game_Running() || m_table.Layout().StockNum() != kRedealPossible) return;
+    if (!m_game.Game_Running() || m_table.StockMark() != TableModel::kRedealPossible) return;
     const bool bothEmpty = m_table.GetTop(area::Stock, 0) < 0 && m_table.GetTop(area::Waste, 0) < 0;
     m_surface->SetPicture(MarkerSprite(area::Stock, 0),
                           {PictureKind::Marker, bothEmpty ? kNoRedealMarker : kRedealMarker});

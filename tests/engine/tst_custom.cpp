@@ -310,10 +310,8 @@ private slots:
         writeFile(path, FormatGameFileHeader(h).toUtf8() + " 1             0 \r\n");
         custom().SetDefinition(odd());
         QVERIFY(custom().LoadGameFile(path));
-        GameDefinition expected = h.Definition();
-        expected.MOrder = odd().MOrder;  // not taken from the file
-        expected.Suits = odd().Suits;
-        QCOMPARE(custom().Definition(), expected);
+        // Every field comes from the file, none from the game before.
+        QCOMPARE(custom().Definition(), h.Definition());
 
         writeFile(path, "Truncated\r\n 1 \r\n");
         custom().SetDefinition(odd());

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 12345));
         const QStringList first = m_table->table();
         // Random numbers drawn in between change nothing.
-        for (int i = 0; i < 77; ++i) DealRandom::Draw();
+        for (int i = 0; i < 77; ++i) NewNumberGenerator().Draw();
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), QStringLiteral("12345")));
         QCOMPARE(m_table->table(), first);
         QVERIFY(m_table->deal(QStringLiteral("Klondike"), 12345.0));

@@ -35,21 +35,23 @@ class TestDealRandom : public QObject {
 private slots:
     void drawsTheClassicSequenceFromTheStartState()
     {
-        DealRandom::SetState(0x50000);
-        QCOMPARE(DealRandom::Draw(), float(0xb49ec3) / 16777216.0f);
-        QCOMPARE(DealRandom::State(), 0xb49ec3u);
-        DealRandom::Draw();
-        QCOMPARE(DealRandom::State(), 0x888e7au);
-        DealRandom::Draw();
-        QCOMPARE(DealRandom::State(), 0x945b55u);
+        DealRandom g;
+        QCOMPARE(g.State(), 0x50000u);
+        QCOMPARE(g.Draw(), float(0xb49ec3) / 16777216.0f);
+        QCOMPARE(g.State(), 0xb49ec3u);
+        g.Draw();
+        QCOMPARE(g.State(), 0x888e7au);
+        g.Draw();
+        QCOMPARE(g.State(), 0x945b55u);
     }
 
     void resetTakesTheWholeStateFromTheSeed()
     {
         for (std::uint32_t before : {0u, 0x123456u, 0xFFFFFFu}) {
-            DealRandom::SetState(before);
-            DealRandom::Reset(-10.0f);
-            QCOMPARE(DealRandom::State(), 0x53e080u);
+            DealRandom g;
+            g.SetState(before);
+            g.Reset(-10.0f);
+            QCOMPARE(g.State(), 0x53e080u);
         }
     }
 
@@ -64,9 +66,10 @@ private slots:
     {
         QFETCH(double, seed);
         QFETCH(uint, state);
-        DealRandom::SetState(0xABCDEF);
-        DealRandom::Reseed(seed);
-        QCOMPARE(DealRandom::State(), std::uint32_t(state));
+        DealRandom g;
+        g.SetState(0xABCDEF);
+        g.Reseed(seed);
+        QCOMPARE(g.State(), std::uint32_t(state));
     }
 
     void shufflesAsTheIndependentModel_data()
@@ -90,19 +93,19 @@ private slots:
     void earlierDrawsDoNotChangeADeal()
     {
         const std::vector<short> first = shuffled(4711);
-        for (int i = 0; i < 1000; ++i) DealRandom::Draw();
-        DealRandom::Reseed(777);
+        for (int i = 0; i < 1000; ++i) NewNumberGenerator().Draw();
+        NewNumberGenerator().Reseed(777);
         QCOMPARE(shuffled(4711), first);
     }
 
-    // A deal leaves the generator as it found it: the draws for new games
-    // go on as if nothing had been dealt.
+    // A deal leaves the new numbers' generator as it found it: the draws
+    // for new games go on as if nothing had been dealt.
     void aDealLeavesTheGeneratorAsItFoundIt()
     {
         for (const std::uint32_t state : {0x50000u, 0xABCDEFu, 0u, 0xFFFFFFu}) {
-            DealRandom::SetState(state);
+            NewNumberGenerator().SetState(state);
             shuffled(4711);
-            QCOMPARE(DealRandom::State(), state);
+            QCOMPARE(NewNumberGenerator().State(), state);
         }
     }
 
@@ -193,7 +196,7 @@ private slots:
         Services services;
         services.clock = &clock;
         app::Create(services);
-        DealRandom::SetState(0);
+        NewNumberGenerator().SetState(0);
         QCOMPARE(RandomGameNumber(6), number);
         app::Release();
     }

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(journal().Trans(48).tMod, std::int32_t(TableModel::RedealReturned));
         QCOMPARE(journal().Trans(24).Multi, short(0));
         // Unlimited redeals: the stock place keeps offering one.
-        QCOMPARE(app::layout().StockNum(), short(2));
+        QCOMPARE(play().StockMark(), TableModel::kRedealPossible);
     }
 
     void aRedealOfAnEmptyWasteStillCounts()
@@ -106,7 +106,8 @@ private slots:
         m_table->arrange({"stock 0:", "waste 0: 50 60"});
         app::tableController().PressStockPlace();
         QCOMPARE(m_table->line("stock 0"), QStringLiteral("stock 0: #60 #50"));
-        QCOMPARE(g.StockNum(), short(1));
+        QCOMPARE(play().StockMark(), TableModel::kRedealsUsedUp);
+        QCOMPARE(g.StockNum(), TableModel::kRedealPossible);  // the next deal starts afresh
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
         for (int i = 0; i < 2; ++i) app::tableController().PressCard(play().GetTopPicID(area::Stock, 0), 10, 10);
         app::tableController().PressStockPlace();

@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(session().GameName(), QStringLiteral("Gone Game"));
     }
 
+    // The game before it had other suits and another multi-card order; a
+    // game of the file saved again keeps every rule of its file.
+    void anUnknownGameKeepsEveryRuleOfItsFileWhenSavedAgain()
+    {
+        GameFileHeader h;
+        h.GameName = QStringLiteral("Gone Game");
+        h.GameNo = QStringLiteral("99");
+        QVERIFY(app::definitions().StandardGame(QStringLiteral("Lawn")));
+        h.SetDefinition(app::definitions().Definition());
+        h.HPiles = 5;
+        h.Suits = 1;
+        h.MOrder = 3;
+        QVERIFY(WriteFileBytes(path("gone.qv0"), GameFileText(h, {})));
+        QVERIFY(session().PlayNumber(QStringLiteral("Klondike"), 4711));
+        QVERIFY(session().PlayFile(path("gone.qv0"), false));
+        QCOMPARE(app::definitions().Definition(), h.Definition());
+        QVERIFY(session().SaveToFile(path("again.qv0")));
+        GameFileHeader again;
+        QCOMPARE(ReadGameFileHeader(path("again.qv0"), again), HeaderProblem::None);
+        QCOMPARE(again.Definition(), h.Definition());
+    }
+
     void brokenFilesAreRefusedWithTheTableEmpty_data()
     {
         QTest::addColumn<QString>("change");  // how the valid file is spoiled
