@@ -5,28 +5,17 @@
 #include "engine/LegalMoves.h"
 #include "engine/TableLayout.h"
 #include "engine/TableModel.h"
+#include "support/KlondikeDefinition.h"
 #include "support/TestMain.h"
 
 #include <thread>
 
 namespace {
 
-GameDefinition klondike()
-{
-    GameDefinition d;
-    d.GameName = QStringLiteral("Klondike");
-    d.HPiles = 7;
-    d.HOrder = 6;
-    d.HSpace = 12;
-    d.HMulti = 1;
-    d.Suits = 2;
-    return d;
-}
-
 TableLayout layoutWithRedeals(short redeals)
 {
     TableLayout layout;
-    layout.BuildLayout(klondike(), 11550);
+    layout.BuildLayout(KlondikeDefinition(), 11550);
     layout.Ext(layout.BaseX(), layout.BaseY(), layout.TotalCards(), redeals, QString(),
                layout.DisAutoPlay(), layout.GoalDiv());
     return layout;
@@ -174,8 +163,8 @@ private slots:
     void twoGamesDealtOnTwoThreadsAtOnceAreDealtAsOneAfterTheOther()
     {
         TableLayout klondikeLayout;
-        klondikeLayout.BuildLayout(klondike(), 11550);
-        GameDefinition other = klondike();
+        klondikeLayout.BuildLayout(KlondikeDefinition(), 11550);
+        GameDefinition other = KlondikeDefinition();
         other.GameName = QStringLiteral("Nine piles, the Aces home");
         other.HPiles = 9;
         other.GCards = 4;

@@ -1,22 +1,10 @@
 // The rules window's page, composed from a game's definition.
 #include "engine/GameDefinition.h"
 #include "library/RulesPage.h"
+#include "support/KlondikeDefinition.h"
 #include "support/TestMain.h"
 
 namespace {
-
-GameDefinition klondike()
-{
-    GameDefinition d;
-    d.GameName = QStringLiteral("Klondike");
-    d.HPiles = 7;
-    d.HOrder = 6;
-    d.HSpace = 12;
-    d.HAK = 0;
-    d.HMulti = 1;
-    d.Suits = 2;
-    return d;
-}
 
 // "caption|value" per line, the rule as "---".
 QStringList texts(const QList<RulesLine>& page)
@@ -43,7 +31,7 @@ class TestRulesPage : public QObject {
 private slots:
     void klondikeReadsLineByLine()
     {
-        const QList<RulesLine> page = RulesPage::Compose(klondike());
+        const QList<RulesLine> page = RulesPage::Compose(KlondikeDefinition());
         QCOMPARE(texts(page), (QStringList{
             "Klondike",
             "1 Deck (52 cards)",
