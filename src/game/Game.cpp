@@ -97,6 +97,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
             m_status = FinishedShown;
             emit FinishedGameOpened();
             Update_Title();
+            announceState();
             return true;
         }
     }
@@ -111,6 +112,7 @@ bool Game::StartGame(const QString& cGameName, const QVariant& cGameNo, short cL
     if (cLoadType == NewGame) table().AutoMoveCheck();
     startKeeping();
     Update_Title();
+    announceState();
     return true;
 }
 

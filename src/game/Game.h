@@ -9,7 +9,8 @@
 // caption), GameRecord.cpp (the score store's part), GameKeeping.cpp
 // (the game in play kept on disk against a crash), GameSteps.cpp (undo and
 // redo: the journal's steps made on the table) and GameMoves.cpp (what the
-// table tells of its moves: recorded, sounded, the win announced).
+// table tells of its moves: recorded, sounded, the win announced) and
+// GameAnnouncing.cpp (telling the window that its state or figures changed).
 #include "engine/TableListener.h"
 
 #include <QObject>
@@ -123,8 +124,11 @@ public:
     bool PauseStatus() const { return m_paused; }
     // The game clock (the main window's one-second timer calls Tick).
     bool ClockRunning() const { return m_clockRunning; }
-    void StartClock() { m_clockRunning = true; }
-    void StopClock() { m_clockRunning = false; }
+    void StartClock();
+    void StopClock();
+    // Whether the clock counts now: a game runs, its clock was started and
+    // it is not paused.
+    bool ClockCounting() const { return m_running && m_clockRunning && !m_paused; }
     // One second of play while the clock runs.
     void Tick();
 
@@ -169,8 +173,8 @@ public:
     bool Game_Running() const { return m_running; }
     short Game_Status() const { return m_status; }
     // For tests and tools that lay out a table without starting a game.
-    void SetGame_Status(short status) { m_status = status; }
-    void SetGame_Running(bool running) { m_running = running; }
+    void SetGame_Status(short status) { m_status = status; announceState(); }
+    void SetGame_Running(bool running) { m_running = running; announceState(); }
     short Game_LoadingType() const { return m_loadingType; }
     bool IsPending() const { return m_loadingType == PendingGame; }
     QString PendingPath() const { return m_pendingPath; }
@@ -182,7 +186,10 @@ public:
     // The caption for the game shown, e.g.
     // "Quorrel 6.0 [Klondike - 4711] [Player1] [Time:0:01:05 Score:32 Moves:12 Cards Left:46]".
     QString TitleText() const;
-    // Announces the caption (every 500 ms and after every change here).
+    // Announces the caption now. The game announces it by itself whenever
+    // what it shows changes (a second of play, a move, an undo or redo, a
+    // start, an end, a pause); after a change of the player or of the
+    // options the caption shows, whoever changed them calls it.
     void Update_Title();
 
     // The game in play as the score files record it when it ends.
@@ -234,6 +241,11 @@ signals:
     void PendingGameOpened(const QString& path);
     void PendingGameLeft(const QString& path);
     void UnfinishedGameLeft();
+    // What the window's commands and caption follow: a game started,
+    // ended, was paused or resumed, or its clock started or stopped.
+    void StateChanged();
+    // The clock began (true) or stopped (false) counting seconds.
+    void ClockChanged(bool counting);
 
 private:
     TableModel& table() const { return *m_table; }
@@ -250,6 +262,13 @@ private:
     void recordKeptGame(const ScoreRecord& record);
     void startKeeping();
     void stopKeeping();
+    // Announces StateChanged, and ClockChanged when the clock's counting
+    // changed with it.
+    void announceState();
+    // The figures of the caption changed (a move, an undo or a redo): the
+    // caption is announced once the work under way is done, once however
+    // many moves were made.
+    void announceFigures();
 
     QString m_gameName;
     QVariant m_gameNo;
@@ -262,6 +281,9 @@ private:
     bool m_clockRunning = false;
     short m_loadingType = NewGame;
     QString m_pendingPath;
+    // What was last announced of the clock; a caption waiting to be announced.
+    bool m_clockAnnounced = false;
+    bool m_captionQueued = false;
     TableModel* m_table = nullptr;
     Journal* m_journal = nullptr;
     Definitions* m_definitions = nullptr;

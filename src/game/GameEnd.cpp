@@ -42,6 +42,7 @@ void Game::ClearArea()
     m_loadingType = NewGame;
     if (m_paused) showPaused(false);
     Update_Title();
+    announceState();
 }
 
 void Game::Unload()

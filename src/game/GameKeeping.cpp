@@ -20,8 +20,10 @@ Game::~Game() = default;
 
 void Game::Use(TableModel& table, Journal& journal, Definitions& definitions, TableLayout& layout)
 {
+    if (m_journal) disconnect(m_journal, nullptr, this, nullptr);
     m_table = &table;
     m_journal = &journal;
+    connect(m_journal, &Journal::Changed, this, &Game::announceFigures);
     m_definitions = &definitions;
     m_layout = &layout;
 }

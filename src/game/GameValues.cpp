@@ -28,8 +28,10 @@ short toShort(double value)
 
 void Game::Tick()
 {
-    if (m_running && m_clockRunning && !m_paused && m_time < std::numeric_limits<qint32>::max())
+    if (m_running && m_clockRunning && !m_paused && m_time < std::numeric_limits<qint32>::max()) {
         ++m_time;
+        Update_Title();
+    }
 }
 
 void Game::PauseGame(bool enable)
@@ -44,6 +46,7 @@ void Game::showPaused(bool paused)
 {
     m_paused = paused;
     emit PauseShown(paused);
+    announceState();
 }
 
 QString Game::TimeString() const { return TimeText(m_time); }

@@ -17,11 +17,11 @@ bool Journal::Record(const Transaction& move)
     if (m_transID >= kMaxTransactions) return false;
     m_transID += 1;
     m_transTop = m_transID;
-    ++m_revision;
     if (m_trans.size() <= std::size_t(m_transID)) m_trans.resize(m_trans.size() + kGrowBy);
     Transaction& t = m_trans[m_transID];
     t = move;
     t.Multi = m_multiFlag ? 1 : 0;
+    changed();
     return true;
 }
 
@@ -33,7 +33,7 @@ void Journal::StartMulti()
 void Journal::EndMulti()
 {
     if (m_transID > 0) m_trans[m_transID].Multi = 0;
-    ++m_revision;
+    changed();
     m_multiFlag = false;
 }
 
@@ -45,7 +45,7 @@ void Journal::ClearTRANS()
     m_multiFlag = false;
     m_damaged = false;
     m_brokeRules = false;
-    ++m_revision;
+    changed();
 }
 
 void Journal::Load(const QList<Transaction>& transactions)
@@ -56,6 +56,7 @@ void Journal::Load(const QList<Transaction>& transactions)
     m_trans.assign(blocks * kGrowBy + 1, Transaction{});
     for (qsizetype i = 0; i < n; ++i) m_trans[std::size_t(i) + 1] = transactions.at(i);
     m_transTop = short(n);
+    changed();
 }
 
 std::vector<Transaction> Journal::UndoStep() const
@@ -84,20 +85,30 @@ void Journal::StepBack(short count)
 {
     if (count <= 0) return;
     m_transID = short(std::max(0, m_transID - count));
-    ++m_revision;
+    changed();
 }
 
 void Journal::StepForward(short count)
 {
     if (count <= 0) return;
     m_transID = short(std::min<int>(m_transTop, m_transID + count));
-    ++m_revision;
+    changed();
 }
 
 void Journal::MarkDamaged(bool brokeRules)
 {
     m_damaged = true;
     m_brokeRules = m_brokeRules || brokeRules;
+}
+
+void Journal::changed()
+{
+    ++m_revision;
+    emit Changed();
+    const StepsPossible now{UndoPossible(), RedoPossible(), MoveStarted()};
+    if (now == m_announced) return;
+    m_announced = now;
+    emit StepsPossibleChanged();
 }
 
 const Transaction& Journal::Trans(short index) const

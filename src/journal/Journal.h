@@ -10,13 +10,15 @@
 #include "engine/Transaction.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 struct GameFileHeader;
 
-class Journal {
+class Journal : public QObject {
+    Q_OBJECT
 public:
     // Positions are 16-bit: a journal holds at most this many transactions.
     static constexpr short kMaxTransactions = MaxRecordedMoves;
@@ -93,7 +95,24 @@ public:
     // Replaces the journal by the given transactions: nothing applied yet.
     void Load(const QList<Transaction>& transactions);
 
+signals:
+    // A transaction was recorded, undone or redone, or the journal was
+    // cleared or loaded: the moves made and the position changed.
+    void Changed();
+    // Whether an undo or a redo is possible, or a move was ever made in
+    // this game (UndoPossible, RedoPossible, MoveStarted), changed.
+    void StepsPossibleChanged();
+
 private:
+    struct StepsPossible {
+        bool undo = false;
+        bool redo = false;
+        bool started = false;
+        bool operator==(const StepsPossible&) const = default;
+    };
+    // Counts a change and announces it.
+    void changed();
+
     std::vector<Transaction> m_trans;  // index 0 always exists and stays all zero
     short m_transID = 0;
     short m_transTop = 0;
@@ -101,4 +120,5 @@ private:
     bool m_damaged = false;
     bool m_brokeRules = false;
     unsigned m_revision = 0;
+    StepsPossible m_announced;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menus: their icons at start-up, and the rules that
-// enable and check items and buttons ten times a second.
+// enable and check items and buttons whenever what they look at changes.
 #include "core/MenuItems.h"
 
 #include <QHash>

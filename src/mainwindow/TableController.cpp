@@ -129,6 +129,7 @@ void TableController::CardPlaced(short picID, short speed)
     if (speed > 0) m_surface->AnimateSprite(sprite, x, y, speed);
     else m_surface->MoveSprite(sprite, x, y);
     showFace(picID);
+    UpdateStockMarker();
 }
 
 void TableController::CardTurned(short picID) { showFace(picID); }

@@ -93,10 +93,25 @@ private slots:
         m_table->arrange({"stock 0:", "waste 0:"});
         app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
-        m_table->arrange({"stock 0: #50", "waste 0:"});
         app::game().SetGame_Running(false);
+        m_table->arrange({"stock 0: #50", "waste 0:"});
         app::tableController().UpdateStockMarker();
         QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
+    }
+
+    // The marker changes with the moves that empty or fill the stock and
+    // the waste, with no one asking for it.
+    void theStockMarkerFollowsTheMoves()
+    {
+        m_table->arrange({"stock 0:", "waste 0: A0"});
+        app::tableController().UpdateStockMarker();
+        QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
+        app::tableController().DoubleClick(m_table->card("A0"));
+        QCOMPARE(play().GetTop(area::Waste, 0), short(-1));
+        QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 15}));
+        short speed = 0;
+        QVERIFY(app::game().Undo(speed));
+        QCOMPARE(stockMarker(*m_table), (PictureRef{PictureKind::Marker, 16}));
     }
 
     void usedUpRedealsStopThePlace()

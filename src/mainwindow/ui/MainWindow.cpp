@@ -10,6 +10,7 @@
 #include "mainwindow/TableController.h"
 #include "journal/Journal.h"
 #include "library/ui/SelectDialog.h"
+#include "mainwindow/HintRequest.h"
 #include "mainwindow/MenuEntries.h"
 #include "mainwindow/ReplayControl.h"
 #include "mainwindow/ToolbarButtons.h"
@@ -70,21 +71,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setUpHint();
 
     tmrGame = makeTimer("tmrGame", 1000);
-    tmrTime = makeTimer("tmrTime", 500);
-    tmrMain = makeTimer("tmrMain", 100);
     tmrForward = makeTimer("tmrForward", 500);
     tmrBackward = makeTimer("tmrBackward", 500);
     tmrWallPaper = makeTimer("tmrWallPaper", 0);
     connect(tmrGame, &QTimer::timeout, this, &MainWindow::GameTick);
-    connect(tmrTime, &QTimer::timeout, this, &MainWindow::TitleTick);
-    connect(tmrMain, &QTimer::timeout, this, &MainWindow::EnablingTick);
     connect(tmrForward, &QTimer::timeout, this, &MainWindow::ForwardTick);
     connect(tmrBackward, &QTimer::timeout, this, &MainWindow::BackwardTick);
     connect(tmrWallPaper, &QTimer::timeout, this, &MainWindow::WallPaperTick);
-    tmrTime->start();
-    tmrMain->start();
 
     connectGame();
+    followGame();
 
     resize(kRestoredWidth, kRestoredHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -168,6 +164,13 @@ void MainWindow::connectGame()
     const Game* game = &app::game();
     connect(game, &Game::CaptionChanged, this, &QWidget::setWindowTitle);
     connect(game, &Game::PauseShown, this, [this] { refreshCommands(); });
+    // The commands, the clock, the stock marker and the deal's status follow
+    // the game as it announces its changes; nothing asks on a timer.
+    connect(game, &Game::StateChanged, this, &MainWindow::followGame);
+    connect(game, &Game::ClockChanged, this, &MainWindow::followClock);
+    const Journal* journal = &app::journal();
+    connect(journal, &Journal::StepsPossibleChanged, this, &MainWindow::applyCommandStates);
+    connect(journal, &Journal::Changed, this, &MainWindow::followTableLater);
     connect(game, &Game::FinishedGameOpened, this, [] { ReplayControl::StartForward(); });
 
     WindowRequests* requests = &app::windowRequests();
@@ -202,6 +205,7 @@ void MainWindow::disconnectGame()
     app::setSurface(nullptr);
     app::setMenuIcons(nullptr);
     disconnect(&app::game(), nullptr, this, nullptr);
+    disconnect(&app::journal(), nullptr, this, nullptr);
 }
 
 void MainWindow::Load(const QString& commandLine)
@@ -253,8 +257,13 @@ void MainWindow::RunCommand(const QString& key)
             QGuiApplication::restoreOverrideCursor();
     }
     m_runningCommand = false;
-    if (app::IsCreated())
-        refreshCommands();
+    if (!app::IsCreated())
+        return;
+    // A command may have changed what no announcement covers: the options,
+    // the player, the rules of the game shown.
+    refreshCommands();
+    followDealStatus();
+    app::game().Update_Title();
 }
 
 void MainWindow::runDeferredCommands()
@@ -277,9 +286,55 @@ void MainWindow::StopReplay()
 
 void MainWindow::refreshCommands()
 {
-    m_commands->ApplyFlags(MenuEntries::Enabling(MenuEntries::CurrentState()));
+    applyCommandStates();
     m_table->SetFitToWindow(OptionSettings::FitTable.Get() != 0);
     showKeyboard();
+}
+
+void MainWindow::applyCommandStates()
+{
+    if (app::IsCreated())
+        m_commands->ApplyFlags(MenuEntries::Enabling(MenuEntries::CurrentState()));
+}
+
+void MainWindow::followGame()
+{
+    // The shut-down ends the game: nothing is started again for it.
+    if (!app::IsCreated() || m_shutDown)
+        return;
+    applyCommandStates();
+    followClock(app::game().ClockCounting());
+    app::tableController().UpdateStockMarker();
+    followDealStatus();
+    followTableLater();
+}
+
+void MainWindow::followClock(bool counting)
+{
+    if (counting && !m_shutDown && !tmrGame->isActive())
+        tmrGame->start();
+    else if (!counting)
+        tmrGame->stop();
+}
+
+// Moves come many at a time and in the middle of the table's work: the
+// keyboard's marks and the hint are looked at once they are all made.
+void MainWindow::followTableLater()
+{
+    if (m_tableFollowQueued)
+        return;
+    m_tableFollowQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_tableFollowQueued = false;
+            if (!app::IsCreated() || m_shutDown)
+                return;
+            showKeyboard();
+            if ((m_hint->Busy() || m_hint->Found()) && m_hint->Outdated())
+                clearHint();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- Keyboard play ----------------------------------------------------------------
@@ -329,29 +384,6 @@ void MainWindow::GameTick()
     guardedTick(m_inGameTick, [] { app::game().Tick(); });
 }
 
-void MainWindow::TitleTick()
-{
-    guardedTick(m_inTitleTick, [] {
-        app::game().Update_Title();
-        app::tableController().UpdateStockMarker();
-    });
-}
-
-void MainWindow::EnablingTick()
-{
-    guardedTick(m_inEnablingTick, [this] {
-        refreshCommands();
-        followDealStatus();
-        // The game clock runs while the session's clock does.
-        const Game& session = app::game();
-        const bool clock = session.Game_Running() && session.ClockRunning() && !session.PauseStatus();
-        if (clock && !tmrGame->isActive())
-            tmrGame->start();
-        else if (!clock && tmrGame->isActive())
-            tmrGame->stop();
-    });
-}
-
 void MainWindow::ForwardTick()
 {
     // A step waits for the cards of the last one to arrive; the next tick takes it.
@@ -395,7 +427,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_shutDown)
         return;
     m_shutDown = true;
-    for (QTimer* timer : {tmrGame, tmrTime, tmrMain, tmrForward, tmrBackward, tmrWallPaper})
+    for (QTimer* timer : {tmrGame, tmrForward, tmrBackward, tmrWallPaper})
         timer->stop();
     m_deferred.clear();
     Lifecycle::ShutDownStep([this] { closeOtherWindows(); });

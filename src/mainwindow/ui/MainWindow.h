@@ -1,7 +1,8 @@
 #pragma once
 // The program's main window: the drawn table, the menu bar and the toolbar,
-// and six timers (game clock, title and stock marker, menu enabling, the two
-// replay directions, background change). Its load runs the rest of the
+// and four timers (game clock, the two replay directions, background
+// change). The commands' states, the caption, the clock and the stock
+// marker follow what the game and the journal announce. Its load runs the rest of the
 // start-up and chooses the first game; closing it, whatever closes it, runs
 // the shut-down.
 #include "mainwindow/KeyboardPlay.h"
@@ -59,8 +60,6 @@ public:
     // What each timer does on a tick; a tick that arrives while the previous
     // tick of the same timer still runs does nothing.
     void GameTick();
-    void TitleTick();
-    void EnablingTick();
     void ForwardTick();
     void BackwardTick();
     void WallPaperTick();
@@ -74,6 +73,14 @@ private:
     void connectGame();
     void disconnectGame();
     void refreshCommands();
+    // The enabled and checked states of the items and buttons, from the
+    // game, the journal, the replay and the options as they are now.
+    void applyCommandStates();
+    // After the game announced a change of its state: the commands, the
+    // clock, the stock marker, the deal's status and the keyboard's marks.
+    void followGame();
+    void followClock(bool counting);
+    void followTableLater();
     void runDeferredCommands();
     void closeOtherWindows();
     bool tableKey(int key, Qt::KeyboardModifiers modifiers);
@@ -96,19 +103,16 @@ private:
     QLabel* m_dealLabel = nullptr;
 
     QTimer* tmrGame = nullptr;
-    QTimer* tmrTime = nullptr;
-    QTimer* tmrMain = nullptr;
     QTimer* tmrForward = nullptr;
     QTimer* tmrBackward = nullptr;
     QTimer* tmrWallPaper = nullptr;
 
     bool m_inGameTick = false;
-    bool m_inTitleTick = false;
-    bool m_inEnablingTick = false;
     bool m_inWallPaperTick = false;
 
     QStringList m_deferred;
     bool m_runningCommand = false;
     bool m_closeWaiting = false;
     bool m_shutDown = false;
+    bool m_tableFollowQueued = false;
 };

@@ -80,8 +80,8 @@ void MainWindow::clearHint()
         statusBar()->clearMessage();
 }
 
-// On the window's 100 ms tick: the deal's status follows the session, and
-// a hint about a table that has changed since goes.
+// The deal's status follows the session (a new deal is searched), and a
+// hint about a table that has changed since goes.
 void MainWindow::followDealStatus()
 {
     m_dealStatus->Follow();

@@ -87,10 +87,10 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_H));
         QVERIFY(window->Commands()->Button("Hint"));
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!item->isEnabled());  // no game yet
         QVERIFY(fixture->dealInPlay("Klondike", 3));
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         QVERIFY(item->isEnabled());
     }
 
@@ -121,7 +121,7 @@ private slots:
             QTest::keyClick(table, Qt::Key_D);
         } else if (action == QLatin1String("move")) {
             app::tableController().DoubleClick(fixture->card("K0"));
-            window->EnablingTick();
+            QCoreApplication::sendPostedEvents();
         } else {
             window->RunCommand(action);
         }

@@ -135,7 +135,7 @@ private slots:
         OptionSettings::FitTable.Save(fit ? 1 : 0);
         QVERIFY(fixture->dealInPlay("Klondike", 3));
         fixture->arrange(kEightCards);
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         letPaint();
         for (int key : keys) {
             press(key);
@@ -145,7 +145,7 @@ private slots:
         }
         QVERIFY(window->Keyboard().Shown());
         // Seconds later nothing has come back either.
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         checkNothingStale("afterwards");
     }
 
@@ -161,7 +161,7 @@ private slots:
         OptionSettings::FitTable.Save(fit ? 1 : 0);
         QVERIFY(createNinePileGame("Nine Piles"));
         QVERIFY(app::game().PlayNumber("Klondike", 3));
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         // The focus on the stock, then on the last pile's top card.
         for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down})
             press(key);
@@ -170,13 +170,13 @@ private slots:
 
         QVERIFY(app::game().PlayNumber("Nine Piles", 3));
         QCOMPARE(app::layout().Piles(area::Tableau), short(9));
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         checkNothingStale("nine piles dealt");
         press(Qt::Key_Right);
         checkNothingStale("the focus moved on the new table");
 
         QVERIFY(app::game().PlayNumber("Klondike", 4));
-        window->EnablingTick();
+        QCoreApplication::sendPostedEvents();
         checkNothingStale("seven piles again");
     }
 };

@@ -59,7 +59,6 @@ class TestMainWindow : public QObject {
     void startKlondike(int number)
     {
         QVERIFY(app::game().PlayNumber(QStringLiteral("Klondike"), number));
-        window->EnablingTick();
     }
     // Waits for commands that arrived during a move to have run.
     void settle() { QTest::qWait(3 * 20 + 10); }
@@ -105,8 +104,8 @@ private slots:
     void timersStartAsTheWindowNeedsThem()
     {
         const QList<std::tuple<const char*, int, bool>> timers = {
-            {"tmrGame", 1000, false}, {"tmrTime", 500, true},     {"tmrMain", 100, true},
-            {"tmrForward", 500, false}, {"tmrBackward", 500, false}, {"tmrWallPaper", 0, false},
+            {"tmrGame", 1000, false}, {"tmrForward", 500, false}, {"tmrBackward", 500, false},
+            {"tmrWallPaper", 0, false},
         };
         for (const auto& [name, interval, active] : timers) {
             QVERIFY2(timer(name), name);
@@ -118,7 +117,6 @@ private slots:
 
     void withoutAGameOnlyGameFreeCommandsAreEnabled()
     {
-        window->EnablingTick();
         for (const char* key : {"Undo", "Redo", "Restart", "Save", "Pause", "Close", "Stop", "MovesMan"})
             QVERIFY2(!item(key)->isEnabled(), key);
         for (const char* key : {"Undo", "Back", "Stop", "AddFav"})
@@ -130,11 +128,9 @@ private slots:
     {
         startKlondike(3);
         QVERIFY(timer("tmrGame")->isActive());
-        window->TitleTick();
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Quorrel 6.0 [Klondike - 3] [")));
         QVERIFY(!item("Undo")->isEnabled());
         dealStock(2);
-        window->EnablingTick();
         QVERIFY(item("Undo")->isEnabled() && button("Undo")->isEnabled() && item("MovesMan")->isEnabled());
         window->RunCommand("Undo");
         QCOMPARE(journal().GetTransID(), short(1));
@@ -150,9 +146,7 @@ private slots:
         window->RunCommand("Pause");
         QVERIFY(app::game().PauseStatus());
         QVERIFY(item("Pause")->isChecked() && button("Pause")->isChecked());
-        window->EnablingTick();
         QVERIFY(!timer("tmrGame")->isActive());
-        window->TitleTick();
         QVERIFY(window->windowTitle().endsWith(QStringLiteral(" [Game Paused]")));
 
         window->resize(900, 600);
@@ -163,7 +157,6 @@ private slots:
         sendMouse(window->Table(), QEvent::MouseButtonPress, at);
         sendMouse(window->Table(), QEvent::MouseButtonRelease, at);
         QVERIFY(!app::game().PauseStatus());
-        window->EnablingTick();
         QVERIFY(timer("tmrGame")->isActive());
         QVERIFY(!item("Pause")->isChecked() && !button("Pause")->isChecked());
     }
@@ -206,7 +199,6 @@ private slots:
     void viewToolbarTwiceReturnsToTheStart()
     {
         QToolBar* toolbar = window->Commands()->Toolbar();
-        window->EnablingTick();
         QVERIFY(toolbar->isVisibleTo(window.get()) && item("ViewTool")->isChecked());
         window->RunCommand("ViewTool");
         QCOMPARE(OptionSettings::ShowToolbar.Get(), qint16(0));
@@ -319,8 +311,6 @@ private slots:
             ++fired;
             if (window->Table()->Animating()) ++animatingSeen;
             window->GameTick();
-            window->TitleTick();
-            window->EnablingTick();
             window->ForwardTick();
             window->BackwardTick();
             if (fired == 3) {

@@ -210,7 +210,6 @@ private slots:
 
         // Stopped, the moves manager is there to browse the game.
         window->RunCommand("Stop");
-        window->EnablingTick();
         QVERIFY(item("MovesMan")->isEnabled());
         QVERIFY(item("Forward")->isEnabled());
         app::game().MoveTo(short(saved));
